@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/CInsertFX.h"
+#include "framework/IEffectEditor.h"
+
+#include <memory>
+#include <new>
+
+/// A processor together with its editor view, which is built after it and destroyed before it. The processor
+/// itself thus knows nothing of the GUI.
+template <class Effect, class Editor>
+class EffectWithEditor final : public Effect {
+public:
+    IEffectEditor* getEditor() override { return &editor; }
+
+private:
+    Editor editor{this};
+};
+
+/// For `Deliverable::createEffect`: `createInsertFX<CFXChorus>` makes the bare processor, and
+/// `createInsertFX<EffectWithEditor<CFXChorus, CFXChorusEditor>>` the one that ships. Null when memory runs out.
+template <class Effect>
+std::unique_ptr<CInsertFX> createInsertFX() {
+    try {
+        return std::make_unique<Effect>();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "dsp/CSimpleStereoDelay.h"
+
+#include <atomic>
+#include <vector>
+
+/// A look-ahead peak limiter at full scale, with a soft clip behind it for whatever the gain did not catch.
+/// [audio] unless tagged.
+class FXLimiter {
+public:
+    enum Parameter {
+        kReleaseTime = 3,  ///< milliseconds
+        kOutputGain = 4,   ///< a linear factor
+        kBypass = 5,       ///< from 0.5 up, audio is only delayed
+    };
+
+    /// A release of this or less follows the gain reduction.
+    static constexpr float kAutoReleaseMs = 1.0f;
+
+    FXLimiter();
+
+    /// [main] The delay keeps its duration, rounded down; the peak window keeps its length in samples.
+    void setSampleRate(float rate);
+    /// [main]
+    void setLookAhead(float milliseconds);
+    void setBlockSize(int frames);
+
+    void setParameter(int id, float value);
+    void reset();
+
+    /// In place.
+    void process(float* left, float* right, int frames);
+
+    /// The latency, in samples.
+    int getLookAheadLength() const { return delay.getDelayLength(); }
+
+    /// [any] The factor applied to the last sample.
+    float getCurrentGain() const { return currentGain.load(std::memory_order_relaxed); }
+
+private:
+    void updateCoefficients();
+    void remember(float peak);
+    void detectPeaks(const float* left, const float* right, int frames);
+    bool isSilent(const float* left, const float* right, int frames) const;
+    void applyGain(float* left, float* right, int frames);
+    float followAutoRelease(float gain);
+
+    float sampleRate = 44100.0f;
+    float releaseMs = 50.0f;
+    float outputGain = 1.0f;
+    bool bypassed = false;
+    float attackCoefficient = 0.0f;
+    float releaseCoefficient = 0.0f;
+    float autoReleaseFall;
+
+    DSP::DELAY::CSimpleStereoDelay delay;
+    std::vector<float> history;  // the input peaks of the last window
+    int historyPosition = 0;
+    float runningPeak = 0.0f;
+    int holdCounter = 0;       // frames until the running peak is looked up afresh
+    std::vector<float> peaks;  // the running peak at each frame of the block
+
+    float envelope = 0.0f;
+    float autoReleaseMs = 0.0f;
+    float clipLeft = 0.0f;
+    float clipRight = 0.0f;
+    std::atomic<float> currentGain{1.0f};
+};
