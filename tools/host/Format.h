@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace Host {
+
+/// The plug-in interfaces through which the test host can drive a library.
+enum class Format { Vst2, Vst3 };
+inline constexpr std::array kFormats{Format::Vst2, Format::Vst3};
+
+/// As on the command line: "vst2", "vst3".
+const char* formatName(Format format);
+
+/// The library of a plug-in. A name such as "YOX Delay" is looked up in dist/; a path may name a bundle.
+std::string libraryPath(const std::string& nameOrPath, Format format);
+
+}  // namespace Host

@@ -1,0 +1,146 @@
+#include "host/Plugin.h"
+
+#include "host/File.h"
+#include "host/Vst2Plugin.h"
+#include "host/Vst3Plugin.h"
+
+#include <stdexcept>
+
+namespace Host {
+
+std::unique_ptr<Plugin> Plugin::load(const std::string& nameOrPath, Format format) {
+    const std::string path = libraryPath(nameOrPath, format);
+    switch (format) {
+    case Format::Vst2:
+        return std::make_unique<Vst2Plugin>(path);
+    case Format::Vst3:
+        return std::make_unique<Vst3Plugin>(path);
+    }
+    throw std::runtime_error("unknown format");
+}
+
+std::optional<int> Plugin::findIndex(std::string_view name) const {
+    const auto found = std::ranges::find(parameterList, name, &ParameterInfo::name);
+    if (found == parameterList.end())
+        return std::nullopt;
+    return static_cast<int>(found - parameterList.begin());
+}
+
+int Plugin::indexOf(std::string_view name) const {
+    if (const auto index = findIndex(name))
+        return *index;
+    throw std::runtime_error(self.name + " shows no parameter \"" + std::string(name) + '"');
+}
+
+Plugin& Plugin::converter() {
+    if (!vst3Twin)
+        vst3Twin = load(library.path(), Format::Vst3);
+    return *vst3Twin;
+}
+
+float Plugin::get(std::string_view name) {
+    if (const auto index = findIndex(name))
+        return static_cast<float>(toPlain(*index, getNormalizedAt(*index)));
+    return storedValue(state(), name);
+}
+
+void Plugin::set(std::string_view name, float value) {
+    if (const auto index = findIndex(name))
+        setNormalizedAt(*index, toNormalized(*index, value));
+    else
+        setState(withStoredValue(state(), name, value));
+}
+
+void Plugin::set(const std::vector<Setting>& settings) {
+    for (const Setting& setting : settings)
+        set(setting.name, setting.value);
+    reset();
+}
+
+void Plugin::prepare(double newRate, int maxBlockSize) {
+    stop();
+    rate = newRate;
+    maxFrames = maxBlockSize;
+    silence.resize(static_cast<size_t>(maxBlockSize));
+    start();
+}
+
+void Plugin::reset() {
+    prepare(rate, maxFrames);
+}
+
+void Plugin::process(const Block& block) {
+    if (block.frames > maxFrames)
+        throw std::runtime_error("the block is larger than announced");
+    Block complete = block;
+    if (!complete.sideChain[0])
+        complete.sideChain = {silence.data(), silence.data()};
+    processBlock(complete);
+    if (transport.playing)
+        transport.position += block.frames;
+}
+
+Stereo Plugin::render(const Stereo& input, const Stereo& sideChain) {
+    if (sideChain.size() != 0 && sideChain.size() != input.size())
+        throw std::runtime_error("the side-chain signal is not as long as the input");
+    Stereo output(input.size());
+    for (size_t at = 0; at < input.size(); at += static_cast<size_t>(maxFrames)) {
+        Block block{{&input.left[at], &input.right[at]},
+                    {&output.left[at], &output.right[at]},
+                    static_cast<int>(std::min(input.size() - at, static_cast<size_t>(maxFrames)))};
+        if (sideChain.size() != 0)
+            block.sideChain = {&sideChain.left[at], &sideChain.right[at]};
+        process(block);
+    }
+    return output;
+}
+
+Stereo Plugin::renderAligned(Stereo input, Stereo sideChain) {
+    const int delay = latency();
+    input.resize(input.size() + static_cast<size_t>(delay));
+    if (sideChain.size() != 0)
+        sideChain.resize(input.size());
+    Stereo output = render(input, sideChain);
+    for (Samples* channel : {&output.left, &output.right})
+        channel->erase(channel->begin(), channel->begin() + delay);
+    return output;
+}
+
+void Plugin::loadPreset(const std::string& path) {
+    const std::vector<StoredParameter> before = storedParameters(state());
+    setState(stateOfPreset(readFile(path)));
+    Bytes loaded = state();
+    for (const StoredParameter& parameter : before)
+        if (parameter.id.starts_with('_'))
+            loaded = withStoredValue(loaded, parameter.id, parameter.value);
+    setState(loaded);
+}
+
+EditorWindow& Plugin::openEditor() {
+    if (!window) {
+        auto opened = std::make_unique<EditorWindow>(self.name, [this] { idleEditor(); });
+        opened->show(attachEditor(opened->handle()));
+        window = std::move(opened);
+        window->settle();
+    }
+    return *window;
+}
+
+void Plugin::closeEditor() {
+    if (window)
+        detachEditor();
+    window.reset();
+}
+
+void Plugin::record(Edit::Kind kind, int index, double value) {
+    const bool known = index >= 0 && index < std::ssize(parameterList);
+    const std::scoped_lock lock(editsMutex);
+    edits.push_back({kind, known ? parameterList[static_cast<size_t>(index)].name : std::to_string(index), value});
+}
+
+std::vector<Edit> Plugin::takeEdits() {
+    const std::scoped_lock lock(editsMutex);
+    return std::exchange(edits, {});
+}
+
+}  // namespace Host
