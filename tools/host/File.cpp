@@ -1,21 +1,20 @@
 #include "host/File.h"
 
-#include <filesystem>
-#include <fstream>
+#include "CORE/Files.h"
+
 #include <stdexcept>
 
 namespace Host {
 
 Bytes readFile(const std::string& path) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    if (!file)
+    std::optional<Bytes> content = Core::readFile(path);
+    if (!content)
         throw std::runtime_error("cannot read " + path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return std::move(*content);
 }
 
 void writeFile(const std::string& path, Core::ByteSpan content) {
-    std::ofstream file(std::filesystem::path(path), std::ios::binary);
-    if (!(file << Core::asText(content) << std::flush))
+    if (!Core::writeFile(path, content))
         throw std::runtime_error("cannot write " + path);
 }
 

@@ -30,7 +30,7 @@ void Image::savePng(const std::string& path) const {
     Bytes file(length);
     if (!png_image_write_to_memory(&png, file.data(), &length, 0, rgb.data(), 0, nullptr))
         throw std::runtime_error("cannot encode " + path + ": " + png.message);
-    writeFile(path, Core::ByteSpan(file).first(length));
+    Host::writeFile(path, Core::ByteSpan(file).first(length));
 }
 
 }  // namespace Host

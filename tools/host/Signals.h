@@ -36,6 +36,9 @@ bool isFinite(const Stereo& audio);
 /// The peak of the difference; infinite when the lengths differ.
 float maxDifference(Signal a, Signal b);
 float maxDifference(const Stereo& a, const Stereo& b);
+inline float maxDifference(const Samples& a, const Samples& b) {
+    return maxDifference(Signal(a), Signal(b));
+}
 
 /// The amplitude of a steady tone within a signal, through a Hann window: give it some dozens of cycles.
 double toneAmplitude(Signal signal, double frequency, double rate = kDefaultRate);

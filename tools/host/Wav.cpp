@@ -98,7 +98,7 @@ void writeWav(const std::string& path, const Wav& wav) {
         file.write<float>(wav.audio.left[i]);
         file.write<float>(wav.audio.right[i]);
     }
-    writeFile(path, file.data());
+    Host::writeFile(path, file.data());
 }
 
 }  // namespace Host
