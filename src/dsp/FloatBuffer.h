@@ -32,7 +32,7 @@ float maxOfFloatBuffer(const float* samples, int n);
 /// The smallest sample, at most 9999.
 float minOfFloatBuffer(const float* samples, int n);
 
-/// The largest magnitude; 9999 for an empty buffer. This is the fast one of the peak searches.
+/// The largest magnitude; 9999 for an empty buffer.
 float peakOfFloatBuffer(const float* samples, int n);
 
 /// The largest magnitude, and in `*index` the first sample that has it. An empty buffer gives 0 and leaves `*index`.
