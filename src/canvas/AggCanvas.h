@@ -166,6 +166,7 @@ public:
     /// Its alpha is the opacity of a transformed image. That starts at 0: nothing shows until a colour is set.
     void setImageBlendColor(PackedColor color);
     void setImageFilter(ImageFilter kind);
+    void setImageResampleMode(ImageResampleMode mode);
     ImageResampleMode getImageResampleMode() const;
 
     /// These four paint the destination, which becomes the current path.
