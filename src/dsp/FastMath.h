@@ -130,7 +130,8 @@ inline T cos(T x) {
 
 template <Real T>
 inline T tan(T x) {
-    return static_cast<T>(sin(double{x}) / cos(double{x}));
+    const double wide = x;
+    return static_cast<T>(std::fabs(x) < detail::kLargestAngle ? sin(wide) / cos(wide) : std::tan(wide));
 }
 
 template <Real T>
