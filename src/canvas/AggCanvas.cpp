@@ -70,8 +70,8 @@ void AggCanvas::State::render(CanvasPaint& paint) {
 }
 
 void AggCanvas::State::paintScanline(CanvasPaint& paint) {
-    if (paint.isSolid())
-        target.blendScanline(scanline, paint.color());
+    if (const auto color = paint.colorOfRow(scanline.y()))
+        target.blendScanline(scanline, *color);
     else
         blendGenerated(paint, CanvasTarget::Colors::Straight);
 }

@@ -83,6 +83,16 @@ void CanvasPaint::setGradient(Style shape, const agg::trans_affine& toDevice, do
     gradientLength = length;
 }
 
+std::optional<agg::rgba8> CanvasPaint::colorOfRow(int y) {
+    if (style == Style::Solid)
+        return solidColor;
+    if (style == Style::Radial || std::fabs(toGradient.sx) > agg::affine_epsilon)
+        return std::nullopt;
+    agg::rgba8 rowColor;
+    generate(&rowColor, 0, y, 1);
+    return rowColor;
+}
+
 void CanvasPaint::generate(agg::rgba8* colors, int x, int y, unsigned count) {
     using Interpolator = agg::span_interpolator_linear<>;
     Interpolator interpolator(toGradient);

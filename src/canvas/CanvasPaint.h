@@ -4,6 +4,7 @@
 #include <agg_trans_affine.h>
 
 #include <array>
+#include <optional>
 
 /// What a fill or a stroke is painted with: one colour or a gradient.
 class CanvasPaint {
@@ -25,7 +26,9 @@ public:
     /// Opaque black for a gradient.
     agg::rgba8 color() const { return solidColor; }
     bool isVisible() const { return solidColor.a != 0; }
-    bool isSolid() const { return style == Style::Solid; }
+
+    /// The one colour of all of a row, which a solid paint has and so has a vertical gradient.
+    std::optional<agg::rgba8> colorOfRow(int y);
 
     /// The gradient's colours for `count` pixels from (x, y) rightwards.
     void generate(agg::rgba8* colors, int x, int y, unsigned count);
