@@ -41,10 +41,12 @@ public:
 private:
     void updateCoefficients();
     void remember(float peak);
-    void detectPeaks(const float* left, const float* right, int frames);
-    bool isSilent(const float* left, const float* right, int frames) const;
-    void applyGain(float* left, float* right, int frames);
-    float followAutoRelease(float gain);
+    void rememberMagnitudes(const StereoBuffer& audio);
+    float largestInHistory() const;
+    bool isSilent(const StereoBuffer& audio) const;
+    void detectPeaks(const StereoBuffer& audio);
+    void applyGain(StereoBuffer& audio);
+    void followAutoRelease(float gain);
 
     float sampleRate = 44100.0f;
     float releaseMs = 50.0f;
