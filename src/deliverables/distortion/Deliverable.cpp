@@ -1,0 +1,10 @@
+#include "framework/Deliverable.h"
+
+#include "effects/distortion/CFXDistortion.h"
+#include "framework/EffectFactory.h"
+
+constinit const Deliverable kDeliverable{
+    .name = "YOX Distortion",
+    .uniqueId = Core::fourCC("Ddst"),
+    .createEffect = createInsertFX<CFXDistortion>,
+};
