@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 void LatencyDelay::reserve(int capacity) {
     if (capacity > std::ssize(left)) {
         right.resize(capacity);

@@ -12,7 +12,8 @@ void formatParameterText(ParameterProperty* parameter, std::span<char> text, boo
 
 void formatParameterValueText(ParameterProperty* parameter, float value, std::span<char> text, bool valueOnly,
                               bool withUnit, bool withDecimals) {
-    const int flags = (valueOnly ? 0 : kFormatName) | (withUnit ? kFormatUnit : 0) | (withDecimals ? 0 : kFormatNoDecimals);
+    const int flags =
+        (valueOnly ? 0 : kFormatName) | (withUnit ? kFormatUnit : 0) | (withDecimals ? 0 : kFormatNoDecimals);
     if (parameter)
         parameter->formatValue(value, text, flags);
 }

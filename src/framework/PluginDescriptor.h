@@ -36,7 +36,7 @@ public:
 
     /// Null outside the list.
     const PluginDescriptor* get(int index) const {
-        return index >= 0 && index < getCount() ? &descriptors[static_cast<size_t>(index)] : nullptr;
+        return index >= 0 && index < getCount() ? &descriptors[index] : nullptr;
     }
 
     auto begin() const { return descriptors.begin(); }

@@ -43,8 +43,8 @@ DistortionState::Channel withoutDenormals(DistortionState::Channel channel) {
 template <class Shape>
 void distort(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames, float postGain, float wet,
              Shape shape) {
-    const auto processSample = [=, tone = state.toneCoefficient, smoothing = state.clipCoefficient](
-                                   float dry, DistortionState::Channel& channel) {
+    const auto processSample = [=, tone = state.toneCoefficient,
+                                smoothing = state.clipCoefficient](float dry, DistortionState::Channel& channel) {
         channel.pre += (dry - channel.pre) * tone;
         channel.post += (shape(dry, dry - channel.pre) - channel.post) * smoothing;
         return dry + (channel.post * postGain - dry) * wet;
@@ -67,14 +67,15 @@ void distortDigital(const StereoBuffer& in, StereoBuffer& out, DistortionState& 
     const float favoured = state.symmetry > 0.0f ? 1.0f : -1.0f;
     const float dryShare = 1.0f - fadeIn(state.level);
 
-    distort(in, out, state, frames, 1.0f, state.mix, [=, level = state.level, gain = state.gain](float dry, float toned) {
-        const float shaped = toned + (lookUpShaper(toned) - toned) * level;
-        const float boosted = asymmetry * dry + shaped;
-        const float squashed = favoured * clip(favoured * shaped + asymmetry / 4.0f, -1.0f, 0.0f);
-        const float lopsided = favoured * dry >= 0.0f ? boosted : squashed;
-        const float faded = shaped + (dry - shaped) * dryShare;
-        return (faded + (lopsided - faded) * asymmetry) * gain;
-    });
+    distort(in, out, state, frames, 1.0f, state.mix,
+            [=, level = state.level, gain = state.gain](float dry, float toned) {
+                const float shaped = toned + (lookUpShaper(toned) - toned) * level;
+                const float boosted = asymmetry * dry + shaped;
+                const float squashed = favoured * clip(favoured * shaped + asymmetry / 4.0f, -1.0f, 0.0f);
+                const float lopsided = favoured * dry >= 0.0f ? boosted : squashed;
+                const float faded = shaped + (dry - shaped) * dryShare;
+                return (faded + (lopsided - faded) * asymmetry) * gain;
+            });
 }
 
 void distortClip(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames) {

@@ -11,7 +11,8 @@ constinit std::atomic<uint32_t> watchedThread{0};
 constinit std::atomic<int> allocations{0};
 
 void noteAllocation() {
-    if (const uint32_t thread = watchedThread.load(std::memory_order_relaxed); thread && thread == Core::currentThreadId())
+    if (const uint32_t thread = watchedThread.load(std::memory_order_relaxed);
+        thread && thread == Core::currentThreadId())
         allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
