@@ -108,7 +108,9 @@ private:
     void resetCanvasState();
     void createOwnCanvas();
     CRect getBounds() const;
-    AggCanvas* canvasWithStyle(CDrawStyle style);
+    /// Gives the canvas the colours of the style; false without a canvas.
+    bool selectStyle(CDrawStyle style);
+    void drawAlignedText(std::string_view text, const CRect& rect, TextAlign align);
     void strokeCurve(const CPoint& a, const CPoint& b, float curvature, float (*shape)(float, float));
 
     CFrame* frame;

@@ -118,7 +118,7 @@ public:
 private:
     void rememberMouse(const CPoint& where, CButtonState buttons);
     void dropFocusOutside(CPoint where, CButtonState buttons);
-    int offerKeyToFocusAndModal(int (CView::*handler)(const KeyCode&), const KeyCode& key);
+    bool advanceFocusInModalView(CView* oldFocus, bool reverse);
 
     CMoxeltraEditor* editor;
     CView* modalView = nullptr;

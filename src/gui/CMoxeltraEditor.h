@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CORE/CriticalSection.h"
+#include "framework/IPluginEditor.h"
 #include "gui/CRect.h"
 #include "gui/KeyCode.h"
 #include "gui/OleScope.h"
@@ -18,38 +19,37 @@ class CFrame;
 
 /// The base of a plug-in's editor: it makes and destroys the frame, keeps it ticking, and passes the controls' edits on
 /// to the plug-in. It lives as long as the plug-in and is opened and closed any number of times. [gui] unless tagged.
-class CMoxeltraEditor {
+class CMoxeltraEditor : public IPluginEditor {
 public:
     /// Without a plug-in, edits go nowhere.
     explicit CMoxeltraEditor(NerraOS* plugin);
     /// A derived editor whose views refer to its members closes itself in its own destructor.
-    virtual ~CMoxeltraEditor();
+    ~CMoxeltraEditor() override;
 
-    virtual bool open(void* parentWindow);
-    virtual void close();
+    bool open(void* parentWindow) override;
+    void close() override;
     /// [any]
-    virtual bool isOpen() const { return opened.load(std::memory_order_acquire); }
+    bool isOpen() const override { return opened.load(std::memory_order_acquire); }
     /// Skipped while another thread is closing the editor.
-    virtual void idle();
+    void idle() override;
     /// Redraws a rectangle, or with null everything, into the frame's bitmap.
     virtual void draw(const CRect* updateRect);
 
+    EditorSize getSize() const override;
+    void* getWindowHandle() const override;
     /// The size of the window; the rectangle lives as long as the editor.
     virtual bool getRect(CRect** out);
     /// False while closed; the size is kept for the next `open` all the same.
     virtual bool setSize(int width, int height);
     virtual void setBackground(CBitmap* bitmap);
 
-    virtual bool onKeyDown(const KeyCode& key);
-    virtual bool onKeyUp(const KeyCode& key);
-    virtual bool onWheel(float distance);
+    bool onKeyDown(const KeyCode& key) override;
+    bool onKeyUp(const KeyCode& key) override;
+    bool onWheel(float distance) override;
 
     virtual bool beginEdit(ParameterProperty* parameter);
     virtual bool performEdit(ParameterProperty* parameter);
     virtual bool endEdit(ParameterProperty* parameter);
-
-    /// [audio] After every block while the editor is open. It must not touch a view.
-    virtual void onAudioProcessed([[maybe_unused]] int frameCount, [[maybe_unused]] float sampleRate) {}
 
     /// Null while closed.
     CFrame* getFrame() const { return frame; }

@@ -104,34 +104,42 @@ public:
 
 protected:
     using Children = std::vector<SharedPointer<CView>>;
+    using KeyHandler = int (CView::*)(const KeyCode&);
 
     CPoint toLocal(const CPoint& where) const { return where - size.getTopLeft(); }
-    /// Holds the children alive, topmost first, while their handlers run.
+    Children::const_iterator findChild(const CView* view) const;
+    /// Copies of the list, which keep the children alive while their handlers change the tree.
+    Children bottommostFirst() const { return children; }
     Children topmostFirst() const { return {children.rbegin(), children.rend()}; }
+
     bool takesMouseAt(CView& child, const CPoint& local, CButtonState buttons) const;
     /// Passes a press on, and remembers the child when it wants the release.
-    CMouseEventResult pressChild(CView& child, const CPoint& local, CButtonState buttons);
+    CMouseEventResult pressChild(SharedPointer<CView> child, const CPoint& local, CButtonState buttons);
     /// The child that took a wheel event gets the moves that follow, unless another holds a press.
     void followWheel(CView& child);
+    /// The first answer other than kKeyNotUsed. Null views are skipped.
+    static int offerKey(const Children& views, KeyHandler handler, const KeyCode& key);
 
     Children children;
     CView* mouseOverView = nullptr;
     CView* mouseDownView = nullptr;
+    CPoint lastMousePoint;  ///< local
 
 private:
-    int offerKey(int (CView::*handler)(const KeyCode&), const KeyCode& key);
-    void updateMouseOver(const CPoint& local, CButtonState buttons);
-    void leaveDragOverView(CDragContainer* drag, const CPoint& local);
-    void enterDragOverView(CView* view, CDragContainer* drag, const CPoint& local);
+    CRect clipToParent(const CRect& local) const { return local.movedBy(size.getTopLeft()).intersection(size); }
+    void drawContent(CDrawContext* context, const CRect& localUpdate);
     void invalidateInParent(const CRect& rect);
-    void takeOut(CView& child, bool withForget);
+    void letGoOf(SharedPointer<CView> child, bool withForget);
+    CMouseEventResult releaseChild(CPoint local, CButtonState buttons);
+    CMouseEventResult offerMove(const CPoint& local, CButtonState buttons);
+    void updateMouseOver(const CPoint& local, CButtonState buttons);
+    void leaveMouseOverView(const CPoint& where, CButtonState buttons);
 
     CColor backgroundColor = kBlackColor;
     CPoint backgroundOffset;
     bool containerFlag = false;
     CView* dragOverView = nullptr;
     bool pressHeld = false;  ///< mouseDownView took a press, not a wheel event, and is owed a release
-    CPoint lastPressPoint;
 };
 
 }  // namespace Moxel

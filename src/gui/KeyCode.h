@@ -1,14 +1,12 @@
 #pragma once
 
+#include "framework/KeyCode.h"
+
 #include <cstdint>
 
 namespace Moxel {
 
-struct KeyCode {
-    std::int32_t character = 0;
-    std::uint8_t virtualKey = 0;
-    std::uint8_t modifiers = 0;
-};
+using ::KeyCode;
 
 /// The toolkit's key values, which are also those of the VST interfaces.
 enum VirtualKey : std::uint8_t {
@@ -45,8 +43,8 @@ enum VirtualKey : std::uint8_t {
 };
 
 /// The bits of a key's modifiers. They differ from those of CButtonState.
-inline constexpr std::uint8_t kShiftModifier = 1;
-inline constexpr std::uint8_t kAltModifier = 2;
-inline constexpr std::uint8_t kControlModifier = 8;
+inline constexpr std::uint8_t kShiftModifier = KeyCode::kShift;
+inline constexpr std::uint8_t kAltModifier = KeyCode::kAlt;
+inline constexpr std::uint8_t kControlModifier = KeyCode::kControl;
 
 }  // namespace Moxel
