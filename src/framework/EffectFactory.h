@@ -6,15 +6,18 @@
 #include <memory>
 #include <new>
 
-/// A processor together with its editor view, which is built after it and destroyed before it. The processor
+/// A processor together with its editor view, which is built after it and released before it. The processor
 /// itself thus knows nothing of the GUI.
 template <class Effect, class Editor>
 class EffectWithEditor final : public Effect {
 public:
-    IEffectEditor* getEditor() override { return &editor; }
+    /// A menu that is open while the host removes the plug-in may hold on to the detached view a little longer.
+    ~EffectWithEditor() override { editor->forget(); }
+
+    IEffectEditor* getEditor() override { return editor; }
 
 private:
-    Editor editor{this};
+    Editor* const editor = new Editor(this);
 };
 
 /// For `Deliverable::createEffect`: `createInsertFX<CFXChorus>` makes the bare processor, and

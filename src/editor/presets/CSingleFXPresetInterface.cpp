@@ -33,6 +33,7 @@ CSingleFXPresetInterface::CSingleFXPresetInterface(CInsertFX* effect, ParameterP
     : effect(effect), nameProperty(nameProperty) {
     if (!effect)
         return;
+    defaultPresetName = effect->getDefaultPresetName();
     setPresetFolder(toFolderPrefix(GetContentLocation(effect->getName())).c_str());
     sdkCreateDirectoryTree(getPresetFolder());
 }
@@ -66,7 +67,7 @@ void CSingleFXPresetInterface::applyDefaultSettings() {
     if (!effect)
         return;
     effect->loadDefaultPreset();
-    setCurrentPresetName(effect->getDefaultPresetName());
+    setCurrentPresetName(defaultPresetName);
 }
 
 bool CSingleFXPresetInterface::savePreset(const char* name, PresetPath kind) {
@@ -81,9 +82,7 @@ void CSingleFXPresetInterface::restoreFactoryPresets() {
 }
 
 void CSingleFXPresetInterface::addPresetEntry(const std::string& subFolder, const std::string& fileName) {
-    const bool isDefault =
-        effect && subFolder.empty() && equalsIgnoreCase(getFileName(fileName), effect->getDefaultPresetName());
-    if (!isDefault)
+    if (!subFolder.empty() || !equalsIgnoreCase(getFileName(fileName), defaultPresetName))
         CPresetInterface::addPresetEntry(subFolder, fileName);
 }
 

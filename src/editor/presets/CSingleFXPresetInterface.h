@@ -32,6 +32,7 @@ private:
 
     CInsertFX* effect;
     ParameterProperty* nameProperty;
+    const char* defaultPresetName = "";
     CSinglePresetFile file;
 };
 

@@ -58,7 +58,7 @@ bool addPresetsOf(const std::string& subFolder, COptionMenu& menu, const IPreset
         item->setChecked(index == presets.getCurrentIndex());
         holdsCurrent |= item->isChecked();
     }
-    menu.setStyle(kStyleCheck);
+    menu.setStyle(kStyleCheckCurrent);
     return holdsCurrent;
 }
 
