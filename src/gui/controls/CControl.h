@@ -85,16 +85,28 @@ public:
 
 protected:
     /// The middle button alone, or the left one with Ctrl.
-    static bool isResetGesture(CButtonState buttons);
-    /// The text of a text parameter; null for every other parameter, and for one that has no text.
-    static const char* textOf(ParameterProperty* source);
-    static bool isTextParameter(ParameterProperty* source);
+    static bool isResetGesture(CButtonState buttons) {
+        return buttons == kMiddleButton || buttons == (kLeftButton | kControlKey);
+    }
+    bool hasTextParameter() const;
 
     /// Between `beginEdit` and `endEdit`.
     bool isEditing() const { return editing; }
     /// The halves of `beginEdit` and `endEdit` that concern the host alone.
     void beginHostEdit();
     void endHostEdit();
+    /// Runs `change` between the begin and end of an edit of its own, or as part of the gesture in progress.
+    template <class Change>
+    void editOnce(Change change) {
+        const bool partOfGesture = editing;
+        if (!partOfGesture)
+            beginEdit();
+        change();
+        if (!partOfGesture)
+            endEdit();
+    }
+    /// Sets the bound parameter to the value and performs the edit.
+    void storeValue();
     void notifyValueChanged();
     void showReadout(const char* text);
 

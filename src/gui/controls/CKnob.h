@@ -65,7 +65,6 @@ protected:
 private:
     void fitAnglesToRange();
     void dragInCircle(const CPoint& where);
-    float increment(bool fine) const;
 
     CColor colorHandle = kWhiteColor;
     CColor colorShadowHandle = kGreyColor;

@@ -69,7 +69,8 @@ protected:
     void applyTextLook(const TextControlInfo& info);
     /// False when there is no string-convert function.
     bool convertValue(TextBuffer& text) const;
-    std::string formatParameter(const ValueFormat& format) const;
+    /// The text of the bound parameter; `current` for a text parameter that has none.
+    std::string formatParameter(const ValueFormat& format, const std::string& current) const;
     /// Paints nothing but the text and, on a second line, the parameter's unit.
     void drawValueText(CDrawContext* context, std::string_view text, const ValueFormat& format);
 

@@ -46,7 +46,6 @@ public:
     CMouseEventResult onMouseMoved(const CPoint& where, CButtonState buttons) override;
     using CAnimKnob::onWheel;
     bool onWheel(const CPoint& where, float distance, CButtonState buttons) override;
-    int onKeyDown(const KeyCode& key) override;
     bool isTypeOf(std::string_view name) const override {
         return name == "Moxel_AnimKnob" || CAnimKnob::isTypeOf(name);
     }

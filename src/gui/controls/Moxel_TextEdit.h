@@ -58,7 +58,7 @@ public:
 
 private:
     CRect toFrame(const CRect& rect) const;
-    void takeParameterText();
+    void refreshTextParameter();
     void commitText(const std::string& typed);
     void resetToDefault();
     void dragTo(const CPoint& where, CButtonState buttons);
