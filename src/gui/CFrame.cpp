@@ -33,6 +33,7 @@ CFrame::~CFrame() {
 void CFrame::close() {
     removeAll();
     editor = nullptr;
+    closed = true;
 }
 
 // Drawing

@@ -26,6 +26,7 @@ public:
     /// Ends a press, releases every view and forgets the editor. A menu or dialog that is still running may keep the
     /// frame itself alive for longer.
     void close();
+    bool isClosed() const { return closed; }
 
     // Drawing
 
@@ -124,6 +125,7 @@ private:
     CView* modalView = nullptr;
     CView* focusView = nullptr;
     bool changingFocus = false;
+    bool closed = false;
     std::unique_ptr<IOSBitmap> offscreen;
     std::unique_ptr<AggCanvas> canvas;
     CDirtyRectHelper dirtyList;

@@ -4,8 +4,9 @@
 #include "gui/CFrame.h"
 #include "gui/CMoxeltraEditor.h"
 #include "gui/IOSBitmap.h"
-#include "gui/controls/IOSOptionMenu.h"
-#include "gui/controls/IOSTextEdit.h"
+#include "gui/win32/CDropTarget.h"
+#include "gui/win32/COptionMenu_WIN32.h"
+#include "gui/win32/Moxel_TextEditWin32.h"
 #include "gui/win32/VirtualKeys.h"
 
 #include <windowsx.h>
@@ -121,9 +122,11 @@ void CFrameWin32::registerWindowClass() {
 
 void CFrameWin32::attachWindow() {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    CDropTarget::registerFor(*this);
 }
 
 void CFrameWin32::detachWindow() {
+    RevokeDragDrop(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     window = nullptr;
 }
@@ -181,12 +184,12 @@ bool CFrameWin32::invalidRect(const CRect& rect) {
     return true;
 }
 
-std::unique_ptr<IOSTextEdit> CFrameWin32::createTextEdit(ITextEditCallback*) {
-    return nullptr;
+std::unique_ptr<IOSTextEdit> CFrameWin32::createTextEdit(ITextEditCallback* callback) {
+    return std::make_unique<Moxel_TextEditWin32>(window, callback);
 }
 
 std::unique_ptr<IOSOptionMenu> CFrameWin32::createOptionMenu() {
-    return nullptr;
+    return std::make_unique<COptionMenu_WIN32>(window);
 }
 
 HWND CFrameWin32::findHostWindow() const {
@@ -257,6 +260,11 @@ std::optional<LRESULT> CFrameWin32::handleMessage(UINT message, WPARAM wParam, L
     case WM_KEYDOWN:
     case WM_KEYUP:
         return key(message, wParam, lParam);
+    case WM_CTLCOLOREDIT:
+        if (const HBRUSH brush =
+                Moxel_TextEditWin32::applyColors(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+            return reinterpret_cast<LRESULT>(brush);
+        return std::nullopt;
     case WM_DESTROY:  // the host has destroyed its window before closing the editor
         detachWindow();
         return std::nullopt;
