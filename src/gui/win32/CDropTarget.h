@@ -32,8 +32,8 @@ public:
 private:
     ~CDropTarget() = default;
 
-    /// False once the window has gone, and the platform frame with it: OLE may hold on to its target for longer.
-    bool hasWindow() const { return IsWindow(window); }
+    /// False once the platform frame has let go of its window: OLE may hold on to its target for longer.
+    bool hasWindow() const { return GetWindowLongPtrW(window, GWLP_USERDATA) != 0; }
     CPoint dragPoint() const;
 
     IFrame& platformFrame;
