@@ -1,10 +1,11 @@
 #include "framework/Deliverable.h"
 
 #include "effects/distortion/CFXDistortion.h"
+#include "effects/distortion/CFXDistortionEditor.h"
 #include "framework/EffectFactory.h"
 
 constinit const Deliverable kDeliverable{
     .name = "YOX Distortion",
     .uniqueId = Core::fourCC("Ddst"),
-    .createEffect = createInsertFX<CFXDistortion>,
+    .createEffect = createInsertFX<EffectWithEditor<CFXDistortion, Moxel::CFXDistortionEditor>>,
 };

@@ -1,0 +1,5 @@
+#include "effects/distortion/DistortionLayout.h"
+
+Layout::Panel getPanel() {
+    return {Layout::Family::Distortion, "Three-algorithm distortion", DistortionLayout::kItems};
+}
