@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ class DirectoryIterator {
 public:
     enum Flag : int { kIncludeHidden = 1, kIncludeSystem = 2 };
 
-    /// Null stands for the current directory. With `create`, a missing directory is made (its parents are not).
+    /// Null stands for the current directory, and the empty path for none. With `create`, a missing directory is
+    /// made (its parents are not).
     void open(const char* directory, bool create = false, int flags = 0);
     /// False at the end. An entry that the flags hide is reported with an empty name.
     bool next(std::string& name);
@@ -18,7 +20,7 @@ public:
     void close();
 
 private:
-    std::string path;
+    std::optional<std::string> path;
     int included = 0;
     bool started = false;
     std::vector<std::string> names;

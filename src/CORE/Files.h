@@ -28,8 +28,10 @@ bool deleteFile(const std::string& path);
 /// True for a symbolic link or a junction, which a walk through a tree must not enter.
 bool isLink(const std::string& path);
 
-/// The formatted path; none when it is too long.
-std::optional<std::string> formatPathV(const char* pathFormat, va_list arguments) CORE_PRINTF(1, 0);
+/// Whether a path that came from a format is short enough to be used.
+constexpr bool fitsPathLimit(std::string_view path) {
+    return path.size() <= 259;
+}
 
 }  // namespace Core
 

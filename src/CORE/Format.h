@@ -14,6 +14,13 @@
 #define CORE_PRINTF(formatAt, argumentsAt) __attribute__((format(gnu_printf, formatAt, argumentsAt)))
 #endif
 
+/// In a variadic function whose last named parameter is `last`: declares the string `text` and formats into it.
+#define CORE_FORMAT_ARGUMENTS(text, pattern, last) \
+    va_list text##Arguments; \
+    va_start(text##Arguments, last); \
+    std::string text = ::Core::formatV(pattern, text##Arguments); \
+    va_end(text##Arguments)
+
 // The C runtime is shared with the host, whose locale may write 0.5 as "0,5". These stand in for printf and atof
 // and always use a full stop. Everything here may be called from any thread.
 namespace Core {

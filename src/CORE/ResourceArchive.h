@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CORE/Bytes.h"
+#include "CORE/CriticalSection.h"
 #include "CORE/ResourceEntry.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ public:
         Scope& operator=(const Scope&) = delete;
 
     private:
+        Core::ScopedLock held;
         std::unique_ptr<Readers> outer;
     };
 

@@ -31,6 +31,7 @@ public:
         kWrite = 2,         ///< Creates the file, or empties it.
         kRandomAccess = 4,  ///< A hint for the system's cache.
         kKeepContent = 8,   ///< With `kWrite`: writes over an existing file without emptying it.
+        kCreateNew = 16,    ///< With `kWrite`: fails when the file exists.
     };
     enum class State { kGood = 0, kOpenFailed = 1, kZipScanFailed = 2 };
     enum class Origin { kStart = 0, kCurrent = 1, kEnd = 2 };
@@ -48,10 +49,12 @@ public:
     bool attachMemory(void* data, uint64_t length);
     /// The bytes of an `RT_RCDATA` resource, valid while the module is loaded, or null. Leaves the stream closed.
     const void* openResource(void* module, const char* nameFormat, uint64_t* length, ...) CORE_PRINTF(3, 5);
+    /// Waits until what was written is on the disk.
+    bool flush();
     /// False when the system reports a failure, so that what was written may be lost.
     bool close();
 
-    bool isOpen() const { return memory || file; }
+    bool isOpen() const { return hasMemory || file; }
     State state() const { return currentState; }
     uint64_t position() const { return currentPosition; }
     /// -1 when closed.
@@ -102,11 +105,13 @@ public:
 private:
     static constexpr std::size_t kKeySize = 128;
 
-    bool attachConstMemory(Core::ByteSpan data);
+    bool openFormatted(const std::string& path, int mode);
+    void attachConstMemory(Core::ByteSpan data);
     const ZipEntry* firstEntry() const { return entries.empty() ? nullptr : entries.data(); }
     void setEntries(std::vector<ZipEntry> list);
 
     void* file = nullptr;
+    bool hasMemory = false;
     const char* memory = nullptr;
     char* writableMemory = nullptr;  // null for a resource
     uint64_t memorySize = 0;

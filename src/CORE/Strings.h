@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Operations on bytes: only ASCII letters have a case, whatever the host's locale. Any thread may call them.
 
@@ -19,6 +20,16 @@ constexpr char toAsciiLower(char c) {
 constexpr char toAsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+/// The vowels that abbreviations drop; the last three are the umlauts of ISO 8859-1.
+inline constexpr std::string_view kVowels = "aeiou\xE4\xFC\xF6";
+
+/// Erases members of `set` from the left until the text is no longer than `maxLength`. A byte that moves up is
+/// tested only against the later members of the set, so the second "e" of "Feedback" survives.
+void eraseUntilShort(std::string& text, std::string_view set, std::size_t maxLength);
+
+/// The pieces between any of the delimiters, without the empty ones.
+std::vector<std::string_view> split(std::string_view text, std::string_view delimiters);
 
 }  // namespace Core
 
