@@ -1,0 +1,121 @@
+#include "hosts/vst2/NerraVST.h"
+
+#include <algorithm>
+
+using namespace Vst2;
+
+namespace {
+
+constexpr VstTimeInfo kFallbackTimeInfo{.sampleRate = 44100.0, .tempo = 120.0};
+
+int channelCountOf(const VstSpeakerArrangement& arrangement) {
+    return std::clamp(arrangement.numChannels, 0, 2 * AudioBlock::kMaxPairs);
+}
+
+void allocate(Nerra::CNChannelBuffer& buffer, int frames, int pairs, int hostChannels) {
+    buffer.allocate(static_cast<size_t>(frames), static_cast<size_t>(std::max({2, 2 * pairs, hostChannels})));
+}
+
+int pairCountOf(const Nerra::CNChannelBuffer& buffer) {
+    return static_cast<int>(buffer.channelCount() / 2);
+}
+
+}  // namespace
+
+void NerraVST::resume() {
+    central->reset();
+    AudioEffectX::resume();
+}
+
+void NerraVST::setSampleRate(float rate) {
+    AudioEffectX::setSampleRate(rate);
+    central->setSampleRate(rate);
+}
+
+void NerraVST::setBlockSize(int32_t frames) {
+    central->setBlockSize(frames);
+    AudioEffectX::setBlockSize(frames);
+    allocateBuffers();
+}
+
+void NerraVST::allocateBuffers() {
+    allocate(inputBuffer, getBlockSize(), descriptor.inputPairs, inputChannels);
+    allocate(outputBuffer, getBlockSize(), descriptor.outputPairs, outputChannels);
+}
+
+bool NerraVST::setBypass(bool on) {
+    suspend();
+    central->setBypass(on);
+    return true;
+}
+
+bool NerraVST::setSpeakerArrangement(const VstSpeakerArrangement* input, const VstSpeakerArrangement* output) {
+    if (input)
+        inputChannels = channelCountOf(*input);
+    if (output)
+        outputChannels = channelCountOf(*output);
+    allocateBuffers();
+    return true;
+}
+
+int32_t NerraVST::processEvents(const VstEvents& events) {
+    for (int32_t i = 0; i < events.numEvents; ++i) {
+        const VstMidiEvent* event = events.at(i);
+        if (!event || event->type != kVstMidiType)
+            continue;
+        const auto& bytes = event->midiData;
+        midiEvents.push_back({.sampleOffset = event->deltaFrames,
+                              .raw = {bytes[0], bytes[1], bytes[2]},
+                              .type = static_cast<MidiEvent::Type>(bytes[0] & 0xF0),
+                              .velocity = static_cast<float>(bytes[2] & 0x7F) / 127.0f});
+    }
+    return 1;
+}
+
+const VstTimeInfo& NerraVST::readTimeInfo(int32_t wantedFlags) {
+    const VstTimeInfo* time = getTimeInfo(wantedFlags);
+    return time ? *time : kFallbackTimeInfo;
+}
+
+TransportInfo NerraVST::readTransport() {
+    const VstTimeInfo& time = readTimeInfo(kVstAllTimeInfo);
+    const auto has = [&](TimeInfoFlag flag) { return (time.flags & flag) != 0; };
+    return {.samplePosition = time.samplePos,
+            .ppqPosition = time.ppqPos,
+            .barStartPosition = time.barStartPos,
+            .tempo = static_cast<float>(time.tempo),
+            .samplesToNextBeat = samplesToNextBeat(time.tempo, time.ppqPos, getSampleRate()),
+            .transportChanged = has(kVstTransportChanged),
+            .playing = has(kVstTransportPlaying),
+            .cycleActive = has(kVstTransportCycleActive),
+            .recording = has(kVstTransportRecording),
+            .automationWriting = has(kVstAutomationWriting),
+            .automationReading = has(kVstAutomationReading)};
+}
+
+void NerraVST::processReplacing(float** inputs, float** outputs, int32_t frames) {
+    if (!midiEvents.empty()) {
+        central->processMidiEvents(midiEvents);
+        midiEvents.clear();
+    }
+    if (frames > getBlockSize())
+        setBlockSize(frames);  // allocates, but only for a host that exceeds what it announced
+    if (inputBuffer.channelCount() == 0 || outputBuffer.channelCount() == 0 || !outputs)
+        return;
+
+    const auto length = static_cast<size_t>(frames);
+    inputBuffer.copyIn(inputs, inputs ? static_cast<size_t>(inputChannels) : 0, length);
+    if (inputChannels < 2)
+        std::copy_n(inputBuffer.channel(0), length, inputBuffer.channel(1));
+
+    AudioBlock block(inputBuffer.channels(), pairCountOf(inputBuffer), outputBuffer.channels(),
+                     pairCountOf(outputBuffer), frames);
+    block.transport = readTransport();
+    const int limit = central->getMaxSubBlockSize();
+    for (int remaining = frames; remaining > 0; remaining -= block.frameCount) {
+        block.frameCount = limit > 0 ? std::min(limit, remaining) : remaining;
+        central->process(block);
+        block.advance(block.frameCount, getSampleRate());
+    }
+    outputBuffer.copyOut(outputs, static_cast<size_t>(outputChannels), length);
+}

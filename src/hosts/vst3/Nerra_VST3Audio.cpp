@@ -1,0 +1,144 @@
+#include "hosts/vst3/Nerra_VST3.h"
+
+#include "hosts/vst3/MidiConversion.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Vst3;
+
+namespace {
+
+constexpr ProcessContext kMissingContext{.sampleRate = 44100.0, .tempo = 1.0};
+
+bool bringsAudio(const ProcessData& data, bool needsInput) {
+    return data.numSamples > 0 && data.outputs && data.numOutputs > 0 &&
+           (!needsInput || (data.inputs && data.numInputs > 0));
+}
+
+TransportInfo transportOf(const ProcessContext& context, double sampleRate) {
+    return {.samplePosition = static_cast<double>(context.projectTimeSamples),
+            .ppqPosition = context.projectTimeMusic,
+            .barStartPosition = context.barPositionMusic,
+            .tempo = static_cast<float>(context.tempo),
+            .samplesToNextBeat = samplesToNextBeat(context.tempo, context.projectTimeMusic, sampleRate),
+            .transportChanged = true,
+            .playing = (context.state & kPlaying) != 0,
+            .cycleActive = (context.state & kCycleActive) != 0,
+            .recording = (context.state & kRecording) != 0,
+            .automationWriting = true,
+            .automationReading = true};
+}
+
+}  // namespace
+
+Result Nerra_VST3::setupProcessing(const ProcessSetup* setup) {
+    if (!setup || setup->maxSamplesPerBlock < 1 || !std::isfinite(setup->sampleRate) || setup->sampleRate <= 0.0)
+        return kInvalidArgument;
+    return guarded([&] {
+        if (central && setup->sampleRate != processSetup.sampleRate)
+            central->setSampleRate(static_cast<float>(setup->sampleRate));
+        processSetup.sampleRate = setup->sampleRate;
+
+        if (central && setup->maxSamplesPerBlock != busMapper.maxFrames()) {
+            central->setBlockSize(setup->maxSamplesPerBlock);
+            if (!busMapper.allocate(setup->maxSamplesPerBlock))
+                return kOutOfMemory;
+        }
+        processSetup.maxSamplesPerBlock = setup->maxSamplesPerBlock;
+        return SingleComponentEffect::setupProcessing(setup);
+    });
+}
+
+Result Nerra_VST3::setActive(Bool on) {
+    if (central && on) {
+        central->onResume();
+        central->reset();
+    } else if (central) {
+        central->onSuspend();
+    }
+    return kResultOk;
+}
+
+Result Nerra_VST3::process(ProcessData* data) {
+    if (!data)
+        return kInvalidArgument;
+    return central ? guarded([&] { return processBlock(*data); }) : kNotInitialized;
+}
+
+Result Nerra_VST3::processBlock(ProcessData& data) {
+    if (data.inputParameterChanges)
+        takeParameterChanges(*data.inputParameterChanges);
+    deliverMidi(data.inputEvents);
+
+    if (!bringsAudio(data, descriptor.inputPairs > 0)) {
+        central->flushParameterChanges();  // the host may well save the state next
+        return kResultOk;
+    }
+    const ProcessContext& context = data.processContext ? *data.processContext : kMissingContext;
+    hostTempo.store(static_cast<float>(context.tempo), std::memory_order_relaxed);
+    if (data.numSamples > busMapper.maxFrames() || data.symbolicSampleSize != kSample32)
+        return kResultFalse;  // the changes wait for the next block
+
+    AudioBlock block;
+    busMapper.map(data, block);
+    block.transport = transportOf(context, processSetup.sampleRate);
+    processSubBlocks(block, context.sampleRate > 0.0 ? context.sampleRate : processSetup.sampleRate);
+    Nerra::BusMapper::finishOutputs(data, descriptor.outputPairs);
+    return kResultOk;
+}
+
+/// Only the last point of each parameter counts.
+void Nerra_VST3::takeParameterChanges(IParameterChanges& changes) {
+    for (int32_t index = 0, count = changes.getParameterCount(); index < count; ++index) {
+        IParamValueQueue* queue = changes.getParameterData(index);
+        const int32_t points = queue ? queue->getPointCount() : 0;
+        int32_t offset = 0;
+        double value = 0.0;
+        if (points > 0 && queue->getPoint(points - 1, &offset, &value) == kResultOk && !std::isnan(value))
+            takeParameterChange(queue->getParameterId(), clampNormalized(value), offset);
+    }
+}
+
+void Nerra_VST3::takeParameterChange(ParamId tag, double value, int32_t offset) {
+    if (NerraVST3Parameter* mirror = findMirror(tag)) {
+        if (mirror->isEditing())
+            return;
+        if (static_cast<float>(value) != mirror->getProperty().getNormalizedValue())
+            central->queueParameterChange(&mirror->getProperty(), static_cast<float>(value), offset);
+        mirror->show(value);
+    } else if (tag == kOwnBypassTag && findParameter(tag)) {
+        setActive(value == 0.0);
+    } else if (const auto proxy = Nerra::MidiProxy::fromTag(tag); proxy && descriptor.isInstrument()) {
+        midiEvents.push_back(proxy->toMidi(value, offset));
+    }
+}
+
+void Nerra_VST3::deliverMidi(IEventList* events) {
+    for (int32_t index = 0, count = events ? events->getEventCount() : 0; index < count; ++index) {
+        Event event{};
+        if (events->getEvent(index, &event) != kResultOk)
+            continue;
+        if (const std::optional<MidiEvent> message = Nerra::toMidi(event))
+            midiEvents.push_back(*message);
+    }
+    if (!midiEvents.empty())
+        central->processMidiEvents(midiEvents);
+    midiEvents.clear();
+}
+
+/// Each sub-block ends just before the next queued change, so that automation lands on its sample.
+void Nerra_VST3::processSubBlocks(AudioBlock& block, double sampleRate) {
+    const int frames = block.frameCount;
+    const int limit = central->getMaxSubBlockSize();
+    const int longest = limit > 0 && frames / 2 >= limit ? limit : frames;
+
+    central->alignParameterChanges(block, frames);
+    for (int remaining = frames; remaining > 0; remaining -= block.frameCount) {
+        block.frameCount = std::min(remaining, longest);
+        central->applyDueParameterChanges(block.frameCount);
+        central->process(block);
+        block.advance(block.frameCount, sampleRate);
+    }
+    central->clearParameterChanges();
+}
