@@ -28,7 +28,7 @@ std::optional<double> findNamedValue(ParameterProperty& parameter, const std::st
     float value = lowest;
     for (int i = 0; i < kMostNamedValues && value <= highest; ++i, value = std::floor(value) + 1.0f)
         for (const bool withUnit : {true, false})
-            if (Core::equalsIgnoreCase(typed, withoutBlanks(displayedText(parameter, value, withUnit))))
+            if (equalsIgnoreCase(typed, withoutBlanks(displayedText(parameter, value, withUnit))))
                 return value;
     return std::nullopt;
 }
@@ -41,7 +41,7 @@ double fromHookNumber(ParameterProperty& parameter, double number) {
 }
 
 std::optional<double> readPan(const ParameterProperty& parameter, std::string typed) {
-    Core::toLowerInPlace(typed);
+    toLowerInPlace(typed);
     const double side = typed.starts_with("left") ? -1.0 : 1.0;
     typed.erase(0, typed.find_first_of("+-.0123456789"));
     const std::optional<double> percent = Core::tryParseDouble(typed);

@@ -5,6 +5,7 @@
 #include "CORE/Strings.h"
 #include "framework/ParameterProperty.h"
 
+#include <algorithm>
 #include <new>
 
 using namespace Vst2;
@@ -84,7 +85,7 @@ void NerraVST::configure() {
 bool NerraVST::hostTakesSideChain() {
     char product[kVendorTextSize] = {};
     getHostProductString(product);
-    return !Core::equalsIgnoreCase(product, kHostWithoutSideChain) ||
+    return !equalsIgnoreCase(product, kHostWithoutSideChain) ||
            getHostVendorVersion() >= kFirstVersionWithSideChain;
 }
 
@@ -109,22 +110,22 @@ bool NerraVST::getInputProperties(int32_t index, VstPinProperties& pin) {
 bool NerraVST::getOutputProperties(int32_t index, VstPinProperties& pin) {
     if (!describeStereoPin(index, descriptor.outputPairs, pin))
         return false;
-    Core::copyText(pin.label, descriptor.name);
+    copyText(pin.label, descriptor.name);
     return true;
 }
 
 bool NerraVST::getEffectName(char* name) {
-    Core::copyText({name, kEffectNameSize}, descriptor.name);
+    copyText({name, kEffectNameSize}, descriptor.name);
     return true;
 }
 
 bool NerraVST::getVendorString(char* text) {
-    Core::copyText({text, kVendorTextSize}, descriptor.vendor);
+    copyText({text, kVendorTextSize}, descriptor.vendor);
     return true;
 }
 
 bool NerraVST::getProductString(char* text) {
-    Core::copyText({text, kVendorTextSize}, descriptor.productFamily);
+    copyText({text, kVendorTextSize}, descriptor.productFamily);
     return true;
 }
 
@@ -132,7 +133,7 @@ int32_t NerraVST::shellGetNextPlugin(char* name) {
     category = kPlugCategUnknown;
     const PluginDescriptor* next = descriptors.get(shellIndex);
     shellIndex = next ? shellIndex + 1 : 0;
-    Core::copyText({name, kVendorTextSize}, next ? next->name : "");
+    copyText({name, kVendorTextSize}, next ? next->name : "");
     return next ? next->uniqueId : 0;
 }
 

@@ -13,14 +13,14 @@ constexpr size_t kHostTextSize = 256;
 
 /// The host does not say how large its buffer is: write the text and one terminator, never padding.
 void giveText(char* hostBuffer, std::string_view text) {
-    Core::copyText({hostBuffer, Vst2::kParameterTextSize}, text);
+    copyText({hostBuffer, Vst2::kParameterTextSize}, text);
 }
 
 template <class Ask>
 bool takeText(std::span<char> out, Ask ask) {
     char text[kHostTextSize + 1] = {};
     const bool answered = ask(text);
-    Core::copyText(out, text);
+    copyText(out, text);
     return answered;
 }
 

@@ -1,10 +1,9 @@
 #include "hosts/vst3/NerraVST3Factory.h"
 
 #include "CORE/BuildSettings.h"
+#include "CORE/CriticalSection.h"
 #include "hosts/vst3/Nerra_VST3.h"
 #include "platform/vst3/Text.h"
-
-#include <mutex>
 
 using namespace Vst3;
 
@@ -13,7 +12,7 @@ namespace {
 constexpr int kMostClasses = 10;
 
 // Keeps a last release from destroying the factory while another thread is taking a reference.
-constinit std::mutex instanceMutex;
+Core::CriticalSection instanceLock;
 constinit NerraVST3Factory* instance = nullptr;
 
 PFactoryInfo describeFactory() {
@@ -54,7 +53,7 @@ NerraVST3Factory::NerraVST3Factory() : CPluginFactory(describeFactory()) {
 }
 
 NerraVST3Factory* NerraVST3Factory::acquire() {
-    const std::scoped_lock lock(instanceMutex);
+    const Core::ScopedLock lock(instanceLock);
     if (instance)
         instance->addRef();
     else
@@ -63,7 +62,7 @@ NerraVST3Factory* NerraVST3Factory::acquire() {
 }
 
 uint32_t NerraVST3Factory::release() {
-    const std::scoped_lock lock(instanceMutex);
+    const Core::ScopedLock lock(instanceLock);
     const uint32_t remaining = CPluginFactory::release();
     if (remaining == 0)
         instance = nullptr;

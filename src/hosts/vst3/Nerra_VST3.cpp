@@ -20,8 +20,8 @@ namespace {
 constexpr size_t kUsualMidiEventCount = 512;  // only a block with more of them allocates
 
 bool isBypass(const ParameterProperty& parameter) {
-    return Core::equalsIgnoreCase(parameter.getIdString(), "bypass") ||
-           Core::equalsIgnoreCase(parameter.getIdString(), "kBypass");
+    return equalsIgnoreCase(parameter.getIdString(), "bypass") ||
+           equalsIgnoreCase(parameter.getIdString(), "kBypass");
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+# yox_plugin(NAME <name that users see> DEPENDS <targets>...)
+#
+# The plug-in of a folder src/deliverables/<folder>. It makes two targets:
+#
+#   yox_<folder>_plugin   the folder's sources as a static library, in every build, for tests that link it whole
+#   <folder>_dll          for Windows, the self-contained library, copied to both of its places in dist/
+function(yox_plugin)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "DEPENDS")
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(library yox_${folder}_plugin)
+    yox_library(${library} DEPENDS ${arg_DEPENDS})
+    if(NOT WIN32)
+        return()
+    endif()
+
+    # The exports are all that the module has of its own: they draw the rest out of the libraries.
+    set(module ${folder}_module)
+    add_library(${module} MODULE ${PROJECT_SOURCE_DIR}/src/hosts/entry/Exports.def)
+    target_link_libraries(${module} PRIVATE yox_hosts ${library})
+    target_link_options(${module} PRIVATE -s LINKER:--gc-sections,--no-insert-timestamp)
+    set_target_properties(${module} PROPERTIES LINKER_LANGUAGE CXX PREFIX "" OUTPUT_NAME ${arg_NAME})
+
+    set(copies
+        "${YOX_DIST_DIR}/VST2/${arg_NAME}.dll"
+        "${YOX_DIST_DIR}/VST3/${arg_NAME}.vst3/Contents/x86_64-win/${arg_NAME}.vst3")
+    foreach(copy IN LISTS copies)
+        add_custom_command(OUTPUT ${copy}
+            COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${module}> ${copy}
+            DEPENDS ${module} VERBATIM)
+    endforeach()
+    add_custom_target(${folder}_dll ALL DEPENDS ${copies})
+endfunction()

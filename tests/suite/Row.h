@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/Plugin.h"
+
+namespace Suite {
+
+/// What the checks that every plug-in passes need to know about one of them.
+struct Row {
+    std::string name;
+    std::string uniqueId;
+    /// The long names of the effect's own parameters that hosts see, in order. The five common ones follow them.
+    std::vector<std::string> parameters;
+    bool hasSideChain = false;
+    /// In frames, at 44100 Hz.
+    int latency = 89;
+    /// Settings under which the direct sound of an impulse is the highest peak of the output.
+    std::vector<Host::Setting> dry;
+    /// Settings, other than the defaults, under which the effect is hard at work.
+    std::vector<Host::Setting> working;
+    /// The parameters whose changes are known to allocate.
+    std::vector<std::string> allocating;
+};
+
+/// Each file in plugins/ defines it.
+extern const Row kRow;
+
+/// An instance for measuring the effect itself: without the output limiter, and with these settings.
+inline std::unique_ptr<Host::Plugin> load(std::vector<Host::Setting> settings = {},
+                                          Host::Format format = Host::Format::Vst3) {
+    auto plugin = Host::Plugin::load(kRow.name, format);
+    settings.insert(settings.begin(), {"Output Limiter", 0.0f});
+    plugin->set(settings);
+    return plugin;
+}
+
+}  // namespace Suite

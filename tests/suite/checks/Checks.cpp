@@ -1,0 +1,236 @@
+// The checks that every plug-in passes, through its built library, in every format.
+
+#include "host/AudioThread.h"
+#include "host/File.h"
+#include "host/Vst3Plugin.h"
+#include "platform/vst3/Text.h"
+#include "suite/Row.h"
+#include "suite/checks/Imports.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <set>
+
+namespace Suite {
+namespace {
+
+using namespace Host;
+
+constexpr size_t kHalfASecond = 22050;
+
+/// Random settings, the same in every run.
+class Dice {
+public:
+    double position() { return std::clamp(std::uniform_real_distribution(-0.2, 1.2)(random), 0.0, 1.0); }
+    int upTo(int most) { return std::uniform_int_distribution(0, most)(random); }
+
+    /// Sets every parameter, hidden ones too, often to an end of its range. The bypass stays off.
+    void scramble(Plugin& plugin) {
+        Bytes state = plugin.state();
+        for (const StoredParameter& parameter : storedParameters(state))
+            if (parameter.id != "kBypass")
+                state = withStoredValue(state, parameter.id,
+                                        std::lerp(parameter.min, parameter.max, static_cast<float>(position())));
+        plugin.setState(state);
+    }
+
+    /// Processes the audio in place, in blocks of any size, each with a change of one of these parameters.
+    void play(Plugin& plugin, Stereo& audio, const std::vector<std::string>& automated) {
+        for (size_t at = 0; at < audio.size();) {
+            const int frames = std::min(upTo(upTo(3) == 0 ? 2 : plugin.blockSize()), static_cast<int>(audio.size() - at));
+            plugin.automate(automated[upTo(static_cast<int>(automated.size()) - 1)], position(), upTo(frames));
+            float* const left = &audio.left[at];
+            float* const right = &audio.right[at];
+            plugin.process({{left, right}, {left, right}, frames});
+            at += static_cast<size_t>(frames);
+        }
+    }
+
+private:
+    std::mt19937 random{1};
+};
+
+std::vector<std::string> namesOf(const Plugin& plugin) {
+    std::vector<std::string> names;
+    for (const ParameterInfo& parameter : plugin.parameters())
+        names.push_back(parameter.name);
+    return names;
+}
+
+/// How late the peak of an impulse comes out.
+int measuredDelay(Plugin& plugin) {
+    constexpr int kImpulseAt = 5000;  // ramps have settled by then
+    return static_cast<int>(peakPosition(plugin.render(impulse(0.25f, 2 * kImpulseAt, kImpulseAt)).left)) - kImpulseAt;
+}
+
+Stereo renderNoise(Plugin& plugin) {
+    return plugin.render(stereoNoise(0.7f, kHalfASecond), stereoNoise(0.7f, kHalfASecond, 2));
+}
+
+class EveryFormat : public testing::TestWithParam<Format> {
+protected:
+    std::unique_ptr<Plugin> plugin = Plugin::load(kRow.name, GetParam());
+    Dice dice;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryFormat, testing::ValuesIn(kFormats),
+                         [](const auto& test) { return formatName(test.param); });
+
+TEST(Library, IsOneFileThatNeedsOnlyWindows) {
+    const Module module(libraryPath(kRow.name, Format::Vst2));
+    EXPECT_TRUE(Host::readFile(module.path()) == Host::readFile(libraryPath(kRow.name, Format::Vst3)));
+
+    const std::set<std::string> windows{"advapi32.dll", "comdlg32.dll", "gdi32.dll",   "kernel32.dll", "msvcrt.dll",
+                                        "ole32.dll",    "shell32.dll",  "shlwapi.dll", "user32.dll",   "ws2_32.dll"};
+    for (const std::string& library : importedLibraries(module))
+        EXPECT_TRUE(windows.contains(library)) << library;
+    for (const char* olderName : {"main", "MAIN"})
+        EXPECT_EQ(module.function<void*>(olderName), module.function<void*>("VSTPluginMain"));
+}
+
+TEST_P(EveryFormat, ShowsItsIdentityAndParameters) {
+    const Identity& identity = plugin->identity();
+    EXPECT_EQ(identity.name, kRow.name);
+    EXPECT_EQ(identity.vendor, "Drumlocke");
+    EXPECT_EQ(identity.uniqueId, Core::fourCC(kRow.uniqueId));
+    EXPECT_EQ(identity.hasSideChain, kRow.hasSideChain);
+
+    std::vector<std::string> expected = kRow.parameters;
+    expected.insert(expected.end(), {"Input Gain", "Output Gain", "Output Limiter", "Output Limiter Release", "Bypass"});
+    EXPECT_EQ(namesOf(*plugin), expected);
+    EXPECT_EQ(plugin->text("Input Gain"), "+0.00dB");
+}
+
+TEST_P(EveryFormat, DelaysByTheLatencyThatItReports) {
+    EXPECT_EQ(plugin->latency(), kRow.latency);
+    plugin->set(kRow.dry);
+    for (const double rate : {44100.0, 96000.0}) {
+        plugin->prepare(rate);
+        for (const auto& [limiter, bypass] : {std::pair{1.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}}) {
+            plugin->set({{"Output Limiter", limiter}, {"Bypass", bypass}});
+            EXPECT_EQ(measuredDelay(*plugin), plugin->latency())
+                << rate << " Hz, limiter " << limiter << ", bypass " << bypass;
+        }
+    }
+}
+
+TEST_P(EveryFormat, RestoresEveryParameterIntoANewInstance) {
+    dice.scramble(*plugin);
+    plugin->set("Bypass", 1.0f);
+    const auto restored = Plugin::load(kRow.name, GetParam());
+    restored->setState(plugin->state());
+
+    EXPECT_TRUE(storedParameters(restored->state()) == storedParameters(plugin->state()));
+    for (const std::string& name : namesOf(*plugin))
+        EXPECT_NEAR(restored->normalized(name), plugin->normalized(name), 1e-6) << name;
+}
+
+TEST_P(EveryFormat, RestoresTheSoundIntoANewInstance) {
+    plugin->set(kRow.working);
+    const auto restored = Plugin::load(kRow.name, GetParam());
+    restored->setState(plugin->state());
+    restored->reset();
+
+    const Stereo original = renderNoise(*plugin);
+    EXPECT_LT(maxDifference(renderNoise(*restored), original), 1e-4f);
+    EXPECT_GT(maxDifference(renderNoise(*Plugin::load(kRow.name, GetParam())), original), 1e-2f)
+        << "the working settings sound like the defaults";
+}
+
+TEST(AllFormats, GiveTheSameAudio) {
+    std::vector<Stereo> results;
+    for (const Format format : kFormats) {
+        const auto plugin = Plugin::load(kRow.name, format);
+        plugin->transport = {.tempo = 97.0, .position = 30000};
+        plugin->set(kRow.working);
+        results.push_back(renderNoise(*plugin));
+        EXPECT_LT(maxDifference(results.back(), results.front()), 1e-6f) << formatName(format);
+    }
+}
+
+TEST_P(EveryFormat, StaysFiniteUnderRandomSettingsAndBlocks) {
+    struct Session {
+        double rate;
+        int blockSize;
+        double tempo;
+    };
+    constexpr Session kSessions[] = {{44100, 512, 120}, {48000, 8192, 999}, {8000, 37, 20},       {96000, 1024, 0},
+                                     {384000, 256, 90}, {1234.57, 64, 120}, {1234567.8, 2048, 120}};
+    std::vector<std::string> automated = namesOf(*plugin);
+    automated.pop_back();  // the bypass would hide the effect half of the time
+
+    for (const auto& [rate, blockSize, tempo] : kSessions) {
+        plugin->prepare(rate, blockSize);
+        plugin->transport.tempo = tempo;
+        for (int round = 0; round < 4; ++round) {
+            dice.scramble(*plugin);
+            Stereo audio = stereoNoise(1.0f, 12000);
+            dice.play(*plugin, audio, automated);
+            ASSERT_TRUE(isFinite(audio)) << rate << " Hz, blocks of " << blockSize << ", round " << round;
+        }
+    }
+}
+
+TEST_P(EveryFormat, SoundsAgainAfterInputThatIsNoSound) {
+    plugin->set(kRow.working);
+    for (const float sample : {NAN, INFINITY, -1e30f}) {
+        const Samples poison(2048, sample);
+        plugin->render(poison, poison);
+        plugin->reset();
+        const Stereo output = renderNoise(*plugin);
+        const double level = rms(Signal(output.left).last(kHalfASecond / 2));
+        EXPECT_TRUE(level > 1e-3 && level < 10.0) << "a level of " << level << " after " << sample;
+    }
+}
+
+TEST_P(EveryFormat, AllocatesNothingWhileProcessing) {
+    std::vector<std::string> automated = namesOf(*plugin);
+    for (const std::string& name : kRow.allocating)
+        std::erase(automated, name);
+    plugin->set(kRow.working);
+    Stereo audio = stereoNoise(1.0f, 2 * kHalfASecond);
+
+    const ModuleAllocationCounter allocations(plugin->module());
+    renderNoise(*plugin);
+    EXPECT_EQ(allocations.count(), 0) << "with fixed settings";
+    dice.play(*plugin, audio, automated);
+    EXPECT_EQ(allocations.count(), 0) << "under automation";
+    plugin->state();
+    EXPECT_GT(allocations.count(), 0) << "the counter sees nothing";
+}
+
+TEST(Vst3Texts, AreReadBackAsTheyAreShown) {
+    Vst3Plugin plugin(libraryPath(kRow.name, Format::Vst3));
+    Vst3::IEditController& controller = plugin.controller();
+    for (Vst3::ParamId tag = 0; tag < plugin.parameters().size(); ++tag) {
+        for (const double value : {0.0, 0.3, 0.8, 1.0}) {
+            Vst3::String128 shown{}, shownAgain{};
+            double read = -1.0;
+            controller.getParamStringByValue(tag, value, shown);
+            EXPECT_EQ(controller.getParamValueByString(tag, shown, &read), Vst3::kResultOk) << Vst3::narrow(shown);
+            controller.getParamStringByValue(tag, read, shownAgain);
+            EXPECT_TRUE(Vst3::narrow(shownAgain) == Vst3::narrow(shown) || std::abs(read - value) < 1e-3)
+                << plugin.parameters()[tag].name << ": " << Vst3::narrow(shown) << " became " << Vst3::narrow(shownAgain);
+        }
+    }
+}
+
+TEST_P(EveryFormat, EditorOpensAgainAndAgainWhileAudioRuns) {
+    if (!plugin->identity().hasEditor)
+        GTEST_SKIP() << "no editor";
+    plugin->set(kRow.working);
+    plugin->takeEdits();
+    const AudioThread audio(*plugin, demoLoop());
+    for (int round = 0; round < 3; ++round) {
+        const Image picture = plugin->openEditor().screenshot();
+        EXPECT_EQ(picture.size.width, 700);
+        EXPECT_GT(std::set(picture.pixels.begin(), picture.pixels.end()).size(), 100u) << "next to nothing is drawn";
+        plugin->closeEditor();
+    }
+    EXPECT_TRUE(plugin->takeEdits().empty()) << "merely looking wrote automation";
+}
+
+}  // namespace
+}  // namespace Suite

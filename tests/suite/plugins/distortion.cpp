@@ -1,0 +1,20 @@
+#include "suite/Row.h"
+
+#include <gtest/gtest.h>
+
+const Suite::Row Suite::kRow{
+    .name = "YOX Distortion",
+    .uniqueId = "Ddst",
+    .parameters = {"Distortion Level", "Distortion Gain", "Distortion Mix", "Distortion Tone", "Distortion Symmetry",
+                   "Distortion Clip Filter"},
+    .working = {{"DistAlgorithm", 1}, {"Distortion Level", 0.8f}, {"Distortion Clip Filter", 5000}},
+};
+
+TEST(Distortion, AutomationLandsOnItsSampleInVst3) {
+    // At level 1 "Logic" clips a loud signal at 0.0631, and makes up for that with a gain of 3.98.
+    const auto plugin = Suite::load({{"DistAlgorithm", 2}, {"Distortion Level", 1}, {"Distortion Mix", 0}});
+    plugin->automate("Distortion Mix", 1.0, 100);
+    const Host::Samples output = plugin->renderAligned(Host::Samples(200, 0.5f)).left;
+    EXPECT_NEAR(output[99], 0.5f, 1e-6f);
+    EXPECT_NEAR(output[100], 0.063095726f * 3.981072f, 1e-5f);
+}
