@@ -18,12 +18,8 @@ std::string withoutBlanks(std::string text) {
     return text;
 }
 
-bool hasDisplayHook(const ParameterProperty& parameter) {
-    return parameter.displayCallback || parameter.displayCallbackWithData;
-}
-
 /// Values that are shown as words ("Auto", "On", "Center", "1/8") are the lower end of the range or whole numbers.
-std::optional<double> findNamedValue(ParameterProperty& parameter, const std::string& typed) {
+std::optional<float> findNamedValue(ParameterProperty& parameter, const std::string& typed) {
     const auto [lowest, highest] = std::minmax({parameter.getMin(), parameter.getMax()});
     float value = lowest;
     for (int i = 0; i < kMostNamedValues && value <= highest; ++i, value = std::floor(value) + 1.0f)
@@ -33,44 +29,17 @@ std::optional<double> findNamedValue(ParameterProperty& parameter, const std::st
     return std::nullopt;
 }
 
-/// A hook shows either the plain number or a percentage in proportion to it.
-double fromHookNumber(ParameterProperty& parameter, double number) {
-    const std::string atMaximum = displayedText(parameter, parameter.getMax());
-    const double percent = Core::parseDouble(atMaximum);
-    return atMaximum.find('%') != std::string::npos && percent != 0.0 ? number / percent * parameter.getMax() : number;
+/// The parameter itself reads what is no number as 0, where a host expects a refusal.
+bool holdsNumber(DisplayType type, const std::string& typed) {
+    const bool wordsComeFirst = type == DisplayType::Pan || type == DisplayType::Note;
+    return wordsComeFirst ? typed.find_first_of("0123456789") != std::string::npos
+                          : Core::tryParseDouble(typed).has_value();
 }
 
-std::optional<double> readPan(const ParameterProperty& parameter, std::string typed) {
-    toLowerInPlace(typed);
-    const double side = typed.starts_with("left") ? -1.0 : 1.0;
-    typed.erase(0, typed.find_first_of("+-.0123456789"));
-    const std::optional<double> percent = Core::tryParseDouble(typed);
-    return percent ? std::optional(side * *percent / 100.0 * parameter.getMax()) : std::nullopt;
-}
-
-std::optional<double> readNumber(ParameterProperty& parameter, const std::string& typed) {
-    if (parameter.getDisplayType() == DisplayType::Pan)
-        return readPan(parameter, typed);
-    const std::optional<double> number = Core::tryParseDouble(typed);
-    if (!number)
-        return std::nullopt;
-    if (hasDisplayHook(parameter))
-        return fromHookNumber(parameter, *number);
-
-    switch (parameter.getDisplayType()) {
-    case DisplayType::PercentOfRange:
-    case DisplayType::SignedPercent:
-        return *number / 100.0 * (*number < 0.0 ? std::abs(parameter.getMin()) : parameter.getMax());
-    case DisplayType::GainInDecibels:
-    case DisplayType::Ratio:
-        return parameter.parseValue(typed.c_str());
-    case DisplayType::Semitones: {
-        const size_t cents = typed.find(' ', typed.find_first_not_of(' '));
-        return *number + (cents == std::string::npos ? 0.0 : Core::parseDouble(typed.substr(cents)) / 100.0);
-    }
-    default:
-        return number;
-    }
+/// The second number of "+2 +50 cent".
+float centsOf(const std::string& typed) {
+    const size_t blank = typed.find(' ', typed.find_first_not_of(' '));
+    return blank == std::string::npos ? 0.0f : static_cast<float>(Core::parseDouble(typed.substr(blank)));
 }
 
 }  // namespace
@@ -82,13 +51,13 @@ std::string displayedText(ParameterProperty& parameter, float plain, bool withUn
 }
 
 std::optional<float> readTypedValue(ParameterProperty& parameter, const std::string& text) {
-    std::optional<double> plain = findNamedValue(parameter, withoutBlanks(text));
-    if (!plain)
-        plain = readNumber(parameter, text);
-    if (!plain || std::isnan(*plain))
+    if (const std::optional<float> named = findNamedValue(parameter, withoutBlanks(text)))
+        return named;
+    if (!holdsNumber(parameter.getDisplayType(), text))
         return std::nullopt;
-    const auto [lowest, highest] = std::minmax<double>({parameter.getMin(), parameter.getMax()});
-    return static_cast<float>(std::clamp(*plain, lowest, highest));
+    const float fraction = parameter.getDisplayType() == DisplayType::Semitones ? centsOf(text) / 100.0f : 0.0f;
+    const auto [lowest, highest] = std::minmax({parameter.getMin(), parameter.getMax()});
+    return std::clamp(parameter.parseValue(text.c_str()) + fraction, lowest, highest);
 }
 
 }  // namespace Nerra
