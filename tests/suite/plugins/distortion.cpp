@@ -1,4 +1,6 @@
+#include "host/File.h"
 #include "suite/Row.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,4 +19,21 @@ TEST(Distortion, AutomationLandsOnItsSampleInVst3) {
     const Host::Samples output = plugin->renderAligned(Host::Samples(200, 0.5f)).left;
     EXPECT_NEAR(output[99], 0.5f, 1e-6f);
     EXPECT_NEAR(output[100], 0.063095726f * 3.981072f, 1e-5f);
+}
+
+TEST(Distortion, APresetFileSetsTheEffectButNotTheGains) {
+    const auto author = Suite::load({{"DistAlgorithm", 2}, {"Input Gain", 0.5f}});
+    const Host::Bytes data = Host::parseState(author->state()).front().data;
+    Core::ByteWriter preset;
+    preset.field("Distortion", 65);
+    preset.field("Fuzz", 131);
+    preset.write<int32_t>(static_cast<int32_t>(data.size()));
+    preset.bytes(data);
+    const TempFolder folder;
+    Host::writeFile(folder / "Fuzz.fxPreset", preset.data());
+
+    const auto plugin = Suite::load();
+    plugin->loadPreset(folder / "Fuzz.fxPreset");
+    EXPECT_EQ(plugin->get("DistAlgorithm"), 2.0f);
+    EXPECT_EQ(plugin->get("Input Gain"), 1.0f);
 }
