@@ -1,4 +1,3 @@
-#include "host/File.h"
 #include "suite/Row.h"
 #include "support/TempFolder.h"
 
@@ -30,10 +29,9 @@ TEST(Distortion, APresetFileSetsTheEffectButNotTheGains) {
     preset.write<int32_t>(static_cast<int32_t>(data.size()));
     preset.bytes(data);
     const TempFolder folder;
-    Host::writeFile(folder / "Fuzz.fxPreset", preset.data());
 
     const auto plugin = Suite::load();
-    plugin->loadPreset(folder / "Fuzz.fxPreset");
+    plugin->loadPreset(folder.write("Fuzz.fxPreset", Core::asText(preset.data())));
     EXPECT_EQ(plugin->get("DistAlgorithm"), 2.0f);
     EXPECT_EQ(plugin->get("Input Gain"), 1.0f);
 }
