@@ -1,0 +1,86 @@
+#include "AudioBench.h"
+#include "Timing.h"
+
+#include "CORE/FftSetup.h"
+
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+using namespace Bench;
+
+constexpr const char* kUsage = "bench audio FILTER      times the cases whose name contains FILTER\n"
+                               "bench plugins FILTER    names the libraries that those cases need\n"
+                               "bench fft NS...         times the FFT, given what fftw-reference printed\n";
+
+/// Our FFT may take this many times as long as FFTW's.
+constexpr double kAllowedFftRatio = 2.0;
+
+std::vector<Case> selectCases(std::string_view filter) {
+    std::vector<Case> cases = chainCases();
+    std::ranges::move(pluginCases(), std::back_inserter(cases));
+    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    std::erase_if(cases, [&](const Case& benchCase) {
+        return !filter.empty() && std::ranges::search(benchCase.name, filter, sameLetter).empty();
+    });
+    return cases;
+}
+
+void benchAudio(std::string_view filter) {
+    const std::vector<Case> cases = selectCases(filter);
+    if (cases.empty())
+        throw std::runtime_error("no case has this in its name: " + std::string(filter));
+    printHeading();
+    for (const Case& benchCase : cases)
+        measureAndPrint(benchCase);
+}
+
+double timeFft(int length, FftHint hint, decltype(ippsFFTFwd_RToPack_32f) transform) {
+    IppPtr<RealFftSpec> spec;
+    IppPtr<std::uint8_t> work;
+    const IppPtr<float> in{ippsMalloc_32f(length)}, out{ippsMalloc_32f(length)};
+    if (!in || !out || !createRealFftSpec(spec, fftOrder(length), FftScaling::None, hint, work))
+        throw std::bad_alloc();
+    std::ranges::copy(Host::noise(1.0f, length), in.get());
+    return nanosecondsPerTransform(length, [&] { transform(in.get(), out.get(), spec.get(), work.get()); });
+}
+
+void benchFft(std::span<const std::string> referenceTimes) {
+    std::printf("%-16s %9s %9s %9s %6s\n", "Real FFT, ns", "SSE2", "widest", "FFTW", "ratio");
+    auto reference = referenceTimes.begin();
+    for (int length : kFftLengths)
+        for (const auto& [name, transform] :
+             {std::pair{"forward", &ippsFFTFwd_RToPack_32f}, std::pair{"inverse", &ippsFFTInv_PackToR_32f}}) {
+            const double baseline = timeFft(length, FftHint::Baseline, transform);
+            const double widest = timeFft(length, FftHint::Fast, transform);
+            const double fftw = std::stod(*reference++);
+            std::printf("%-8s %7d %9.0f %9.0f %9.0f %6.2f %s\n", name, length, baseline, widest, fftw, widest / fftw,
+                        widest <= kAllowedFftRatio * fftw ? "met" : "MISSED");
+        }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::string command = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
+    const std::string filter = arguments.empty() ? "" : arguments.front();
+    if (command == "audio") {
+        benchAudio(filter);
+    } else if (command == "plugins") {
+        for (const Case& benchCase : selectCases(filter))
+            if (!benchCase.plugin.empty())
+                std::puts(benchCase.plugin.c_str());
+    } else if (command == "fft" && arguments.size() == 2 * std::size(kFftLengths)) {
+        benchFft(arguments);
+    } else {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "\nbench: %s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,56 @@
+#include "AudioBench.h"
+
+namespace Bench {
+namespace {
+
+struct Row {
+    const char* plugin;
+    const char* variant;  ///< what sets this row apart, or ""
+    int target;           ///< times real time at blocks of 512; 0 for none
+    std::vector<Host::Setting> settings = {};
+    Input input = Input::Noise;
+    void (*prepare)(Host::Plugin&) = nullptr;  ///< for what settings cannot do
+};
+
+std::vector<Row> rows() {
+    return {
+        // Distortion
+        {"YOX Distortion", "digital", 1200, {{"DistLevel", 0.7f}}},
+        {"YOX Distortion", "clip", 1200, {{"DistLevel", 0.7f}, {"DistAlgorithm", 1}}},
+        {"YOX Distortion", "logic", 1200, {{"DistLevel", 0.7f}, {"DistAlgorithm", 2}}},
+        {"YOX Distortion", "silence", 1200, {{"DistLevel", 0.7f}}, Input::Silence},
+
+        // Dynamics
+
+        // Reverb and stereo
+
+        // Delay
+
+        // Modulation
+
+        // Equalizer
+
+        // Impulse
+    };
+}
+
+Processor load(const Row& row, int blockSize) {
+    const std::shared_ptr plugin = Host::Plugin::load(row.plugin, Host::Format::Vst2);
+    plugin->prepare(Host::kDefaultRate, blockSize);
+    if (row.prepare)
+        row.prepare(*plugin);
+    plugin->set(row.settings);
+    return [plugin](const Host::Block& block) { plugin->process(block); };
+}
+
+}  // namespace
+
+std::vector<Case> pluginCases() {
+    std::vector<Case> cases;
+    for (const Row& row : rows())
+        cases.push_back({std::string(row.plugin) + (*row.variant ? ", " : "") + row.variant, row.plugin, row.target,
+                         row.input, [row](int blockSize) { return load(row, blockSize); }});
+    return cases;
+}
+
+}  // namespace Bench
