@@ -9,6 +9,6 @@ inline std::optional<Core::Bytes> decodeStatePayload(Core::ByteSpan stored, bool
     const auto size = static_cast<size_t>(rawSize);
     auto records = isCompressed ? Core::zlibUncompress(stored, size) : Core::Bytes(stored.begin(), stored.end());
     if (records && records->size() != size)
-        records.reset();
+        return std::nullopt;
     return records;
 }
