@@ -2,13 +2,16 @@
 #
 # The plug-in of a folder src/deliverables/<folder>. It makes two targets:
 #
-#   yox_<folder>_plugin   the folder's sources as a static library, in every build, for tests that link it whole
+#   yox_<folder>_plugin   the folder's sources with their artwork and presets, in every build, for tests to link
 #   <folder>_dll          for Windows, the self-contained library, copied to both of its places in dist/
 function(yox_plugin)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "DEPENDS")
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     set(library yox_${folder}_plugin)
-    yox_library(${library} DEPENDS ${arg_DEPENDS})
+    yox_library(${library}_code DEPENDS ${arg_DEPENDS})
+    add_library(${library} INTERFACE)
+    target_link_libraries(${library} INTERFACE ${library}_code)
+    yox_assets(${library} ${folder} ${library}_code)
     if(NOT WIN32)
         return()
     endif()
