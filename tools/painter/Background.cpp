@@ -87,7 +87,7 @@ void paintGainStage(Picture& picture, const GainStage& stage, Side scaleSide) {
 
     const Spot centre = centreOf(stage.knob);
     kGainDialLook.paintBase(picture, centre);
-    paintWell(picture, {int(centre.x) - 23, stage.value.top - 1, int(centre.x) + 23, stage.value.bottom}, 6);
+    paintWell(picture, {int(centre.x) - 23, stage.value.top, int(centre.x) + 23, stage.value.bottom + 1}, 6);
     paintCaption(picture, "Gain", stage.knob.inset(6), Side::Below);
     paintVents(picture, int(centre.x));
 }
@@ -124,8 +124,12 @@ void paintLedTrack(Picture& picture, Rect rect, const LedRow& leds) {
     paintLedRow(picture, originOf(rect), leds, Light::Off);
 }
 
+/// Wider than its field, which the longest values fill, and centred on the digits, which sit low in it.
+void paintValueWell(Picture& picture, Rect field) {
+    paintWell(picture, {field.left - 2, field.top, field.right + 2, field.bottom + 2});
+}
+
 void paintItem(Picture& picture, const Item& item, Color accent) {
-    const Rect valueWell{item.field.left, item.field.top - 1, item.field.right, item.field.bottom + 1};
     const auto caption = [&](Rect beside, const Lettering& style) {
         paintCaption(picture, item.caption, beside, item.side, style);
     };
@@ -133,12 +137,12 @@ void paintItem(Picture& picture, const Item& item, Color accent) {
     switch (item.kind) {
     case Kind::Knob:
         paintTie(picture, item);
-        paintWell(picture, valueWell);
+        paintValueWell(picture, item.field);
         caption(paintDial(picture, kNormalDialLook, item.rect), kCaption);
         break;
     case Kind::BigKnob:
         paintDial(picture, kBigDialLook, item.rect);
-        paintWell(picture, valueWell);
+        paintValueWell(picture, item.field);
         picture.text(capitals(item.caption), centreOf(item.rect), TextAlignX::Center,
                      {std::string_view(item.caption).size() > 4 ? 10 : 13, kPointer.withAlpha(215), 0.8});
         break;
@@ -147,9 +151,9 @@ void paintItem(Picture& picture, const Item& item, Color accent) {
         break;
     case Kind::Field:
     case Kind::Menu:
-        paintWell(picture, {item.rect.left, item.rect.top - 1, item.rect.right, item.rect.bottom + 1});
+        paintValueWell(picture, item.rect);
         if (item.kind == Kind::Menu) {  // the corner tells a menu from a value
-            const Spot corner{item.rect.right - 1.0, double(item.rect.bottom)};
+            const Spot corner{item.rect.right + 1.0, item.rect.bottom + 1.0};
             picture.polygon({corner, corner.movedBy(-5, 0), corner.movedBy(0, -5)}, accent);
         }
         caption(item.rect, kSmallCaption);
