@@ -1,0 +1,360 @@
+#include "FakeEditor.h"
+#include "framework/CGrendlowe_NerraPlugin.h"
+#include "framework/CSettingStore.h"
+#include "framework/EffectFactory.h"
+#include "framework/PluginDescriptor.h"
+#include "support/allocation/AllocationCounter.h"
+#include "support/no_editor/NoEditor.h"
+#include "support/test_effect/Stereo.h"
+#include "support/test_effect/TestEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+#include <xmmintrin.h>
+
+namespace {
+
+using Central = CGrendlowe_NerraPlugin;
+
+/// An editor view that is nothing but the preset name.
+struct NameKeeper : IEffectEditor {
+    explicit NameKeeper(CInsertFX*) {
+        name.setDisplayType(DisplayType::Text);
+        name.setTextBuffer(storage);
+    }
+    std::string getPresetName() const override { return name.getText(); }
+    void setPresetName(const char* text) override { name.setValueFromText(text); }
+
+    char storage[32] = "";
+    ParameterProperty name;
+};
+
+std::unique_ptr<CInsertFX> createLateEffect() {
+    return std::make_unique<TestEffect>(2.5f);
+}
+
+}  // namespace
+
+constinit const Deliverable kDeliverable{.name = "YOX Test",
+                                         .uniqueId = Core::fourCC("Test"),
+                                         .createEffect = createInsertFX<EffectWithEditor<TestEffect, NameKeeper>>,
+                                         .hasSideChainInput = true};
+
+namespace {
+
+struct Plugin : testing::Test, NerraCallback {
+    static constexpr int kLatency = 89;
+
+    Plugin() {
+        library.createEditor = [this](Central&) {
+            auto made = std::make_unique<FakeEditor>();
+            editor = made.get();
+            return made;
+        };
+        create(kDeliverable);
+    }
+
+    void create(const Deliverable& deliverable) { plugin = std::make_unique<Central>(this, deliverable); }
+    ParameterProperty& parameter(uint32_t id) { return *plugin->findParameterById(id); }
+    void set(uint32_t id, float value) { parameter(id).setValue(value); }
+    int effectResets() { return static_cast<TestEffect&>(plugin->getEffect()).resetCount; }
+
+    Core::Bytes chunk() {
+        void* data = nullptr;
+        const int size = plugin->getChunk(&data);
+        return {static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size};
+    }
+
+    /// As a wrapper does with the changes that it has queued.
+    void processWithQueue(AudioBlock& block) {
+        int remaining = block.frameCount;
+        plugin->alignParameterChanges(block, remaining);
+        for (; remaining > 0; remaining -= block.frameCount) {
+            block.frameCount = remaining;
+            plugin->applyDueParameterChanges(block.frameCount);
+            plugin->process(block);
+            block.advance(block.frameCount, plugin->getSampleRate());
+        }
+        plugin->clearParameterChanges();
+    }
+
+    bool setLatency(int samples) override { return reportedLatency = samples; }
+    void performEdit(int hostIndex, float normalized) override { edits.emplace_back(hostIndex, normalized); }
+
+    int reportedLatency = 0;
+    std::vector<std::pair<int, float>> edits;
+    FakeEditorLibrary library;
+    FakeEditor* editor = nullptr;
+    std::unique_ptr<Central> plugin;
+};
+
+TEST(PluginLibrary, DescribesItselfAndWorksWithoutHostOrEditor) {
+    PluginDescriptorList list;
+    ASSERT_EQ(DescribePlugin(DescribePlugin(list)).getCount(), 1);
+    EXPECT_EQ(list.get(0)->uniqueId, 0x54657374);
+    EXPECT_TRUE(list.get(0)->sideChain);
+
+    const std::unique_ptr<NerraOS> plugin(CreatePluginInstance(nullptr, 0));
+    plugin->setBypass(true);
+    EXPECT_EQ(render(*plugin, Stereo(100, 0.5f)).left.back(), 0.5f);
+    EXPECT_STREQ(plugin->getHostInterfaceName(), "NO_CALLBACK");
+}
+
+TEST_F(Plugin, ListsItsOwnParametersBehindTheEffectsAndReportsOnlyVisibleEdits) {
+    std::string ids;
+    for (int i = 0; i < plugin->getHostParameterCount(); ++i)
+        ids += plugin->getHostParameter(i)->getIdString() + std::string(" ");
+    EXPECT_EQ(ids, "#FX#kPad1FX0Gain #FX#kPad1FX0Tone _kInputGain _kOutputGain _kLimiterEnable _kLimiterRelease kBypass ");
+
+    EXPECT_FALSE(plugin->performEdit(&parameter(TestEffect::kSource)));
+    EXPECT_TRUE(plugin->performEdit(&parameter(0x004F474E)));
+    EXPECT_EQ(edits, (decltype(edits){{3, 0.5f}}));
+}
+
+TEST_F(Plugin, LimitsBetweenTheEffectAndTheOutputGain) {
+    set(Central::kInputGain, 2);
+    set(TestEffect::kGain, 4);
+    set(Central::kOutputGain, 0.5f);
+    EXPECT_NEAR(render(*plugin, Stereo(8000, 0.5f)).left.back(), 0.5f, 1e-3);
+    EXPECT_NEAR(plugin->getGainReduction(), 0.25f, 1e-3);
+
+    set(Central::kLimiterEnable, 0);
+    EXPECT_EQ(render(*plugin, Stereo(200, 0.5f)).left.back(), 2.0f);
+    EXPECT_EQ(plugin->getGainReduction(), 1.0f);
+
+    create({.createEffect = createInsertFX<TestEffect>, .hasOutputLimiterStage = false});
+    EXPECT_EQ(render(*plugin, Stereo(200, 3)), Stereo(200, 3)) << "without the stage: neither limited nor delayed";
+    plugin->setBypass(true);
+    EXPECT_EQ(render(*plugin, Stereo(200)).left[kLatency - 1], 3);
+}
+
+TEST_F(Plugin, GainsRampExceptAcrossAReset) {
+    set(Central::kInputGain, 0.5f);
+    plugin->reset();
+    set(Central::kOutputGain, 0.5f);
+    const double outputGain = 0.5 + 0.5 * std::pow(0.995, kLatency + 1);
+    EXPECT_NEAR(render(*plugin, Stereo(100, 1)).left[kLatency], 0.5 * outputGain, 1e-5);
+}
+
+TEST_F(Plugin, TheTrueDelayIsTheReportedLatencyOnEveryPath) {
+    const std::pair<float, int> latencies[] = {{44100, 89 + 110}, {48000, 96 + 120}, {96000, 193 + 240}, {384000, 774 + 960}};
+    const std::pair<uint32_t, float> paths[] = {{Central::kLimiterEnable, 1}, {Central::kLimiterEnable, 0}, {Central::kBypass, 1}};
+    for (const auto& [rate, latency] : latencies) {
+        for (const auto& [id, value] : paths) {
+            create({.createEffect = createLateEffect});
+            plugin->setSampleRate(rate);
+            set(id, value);
+            EXPECT_EQ(reportedLatency, latency);
+            EXPECT_EQ(render(*plugin, Stereo::impulse(2000, 0.5f)).right[latency], 0.5f) << rate << ' ' << id;
+        }
+    }
+}
+
+TEST_F(Plugin, SwitchingToBypassIsSeamlessAndOnlyAChangeResets) {
+    create({.createEffect = createLateEffect});
+    editor->open(nullptr);
+    render(*plugin, Stereo(300, 0.5f));
+    const int resets = effectResets();
+
+    set(Central::kBypass, 0);
+    set(Central::kLimiterEnable, 1);
+    EXPECT_EQ(render(*plugin, Stereo(300, 0.5f)), Stereo(300, 0.5f));
+    EXPECT_EQ(effectResets(), resets);
+
+    set(Central::kOutputGain, 0);
+    set(Central::kBypass, 1);
+    EXPECT_EQ(render(*plugin, Stereo(300, 0.5f)), Stereo(300, 0.5f));
+    EXPECT_EQ(effectResets(), resets + 1);
+    EXPECT_TRUE(editor->showsBypass);
+}
+
+TEST_F(Plugin, TheSideChainIsTheSecondPairOrElseTheUngainedInput) {
+    set(TestEffect::kSource, 1);
+    set(Central::kInputGain, 0);
+    EXPECT_EQ(render(*plugin, Stereo(100, 0.5f)).left.back(), 0.5f);
+
+    Stereo audio(100, 0.5f), key(100, 0.25f);
+    AudioBlock block = audio.inPlaceBlock();
+    block.inputs[block.inputPairCount++] = key.view(0, 100);
+    plugin->process(block);
+    EXPECT_EQ(audio.left.back(), 0.25f);
+}
+
+TEST_F(Plugin, MetersHoldThePeaksSinceTheyWereLastRead) {
+    using Levels = Central::Levels;
+    Stereo audio(200);
+    audio.left[0] = -0.25f;
+    audio.right[1] = 0.125f;
+    set(TestEffect::kGain, 2);
+    render(*plugin, audio);
+    EXPECT_EQ(plugin->getInputLevels(), (Levels{0.25f, 0.125f}));
+    EXPECT_EQ(plugin->getOutputLevels(), (Levels{0.5f, 0.25f}));
+    EXPECT_EQ(plugin->getInputLevels(), Levels{});
+
+    editor->open(nullptr);
+    plugin->setBypass(true);
+    render(*plugin, audio);
+    EXPECT_EQ(plugin->getInputLevels(), (Levels{0.25f, 0.125f}));
+    EXPECT_EQ(plugin->getOutputLevels(), (Levels{0.25f, 0.125f}));
+    EXPECT_EQ(plugin->getInputLevels(), Levels{});
+    EXPECT_EQ(editor->framesHeard, 200) << "only while open";
+}
+
+TEST_F(Plugin, QueuedChangesLandOnTheirFrames) {
+    const struct {
+        int offset, grid, frame;
+    } cases[] = {{0, -1, 0}, {100, -1, 100}, {9999, -1, 511}, {-5, -1, 0}, {100, 2, 256}};
+    for (const auto& c : cases) {
+        create({.createEffect = createInsertFX<TestEffect>, .hasOutputLimiterStage = false});
+        NerraOS::setParameterGrid(c.grid);
+        plugin->queueParameterChange(&parameter(TestEffect::kGain), 0, 50);
+        plugin->queueParameterChange(&parameter(TestEffect::kTone), 1, 300);
+        plugin->queueParameterChange(&parameter(TestEffect::kGain), 0.5f, c.offset);
+
+        Stereo audio(512, 1);
+        AudioBlock block = audio.inPlaceBlock();
+        block.transport = {.samplePosition = 1024 - 256, .tempo = 60 * 44100 / 1024.0f, .playing = true};
+        processWithQueue(block);
+        NerraOS::setParameterGrid(NerraOS::kNoGrid);
+        EXPECT_EQ(std::ranges::count(audio.left, 1), c.frame);
+        EXPECT_EQ(std::ranges::count(audio.left, 2), 512 - c.frame);
+        EXPECT_EQ(parameter(TestEffect::kTone).getValue(), 20000);
+    }
+
+    plugin->queueParameterChange(&parameter(TestEffect::kGain), 1, 50);
+    plugin->flushParameterChanges();
+    EXPECT_EQ(parameter(TestEffect::kGain).getValue(), 4);
+}
+
+TEST_F(Plugin, AChunkRestoresEverything) {
+    for (int i = 0; i < plugin->getParameterCount(); ++i)
+        plugin->getParameter(i)->setNormalizedValue(0.3f);
+    plugin->getEffect().setCurrentPresetName("Warm");
+    const Core::Bytes saved = chunk();
+
+    CSettingStore store;
+    store.parse(saved);
+    EXPECT_TRUE(Core::asText(store.getData("FX_DATA").value()).starts_with("ppCh"));
+    EXPECT_EQ(store.getString("PRESET_NAME"), "Warm");
+
+    create(kDeliverable);
+    plugin->setChunk(saved.data(), static_cast<int>(saved.size()));
+    plugin->setChunk(saved.data(), 60);
+    plugin->setChunk(nullptr, -1);
+    EXPECT_TRUE(plugin->isBypassed());
+    EXPECT_EQ(chunk(), saved) << "damaged chunks change nothing";
+
+    void* own = nullptr;
+    const int size = plugin->getChunk(&own);
+    set(TestEffect::kGain, 0);
+    plugin->setChunk(own, size);
+    EXPECT_EQ(chunk(), saved);
+}
+
+TEST_F(Plugin, APresetSetsTheBypassButLeavesGainsAndLimiter) {
+    set(Central::kBypass, 1);
+    set(Central::kInputGain, 2);
+    const Core::Bytes preset = plugin->getEffect().saveState();
+
+    create(kDeliverable);
+    set(Central::kInputGain, 0.5f);
+    plugin->getEffect().loadPreset(preset);
+    EXPECT_TRUE(plugin->isBypassed());
+    EXPECT_EQ(parameter(Central::kInputGain).getValue(), 0.5f);
+
+    plugin->getEffect().loadState(preset);
+    EXPECT_EQ(parameter(Central::kInputGain).getValue(), 2);
+}
+
+TEST_F(Plugin, AResetRecoversFromGarbage) {
+    for (float garbage : {NAN, INFINITY, -INFINITY, 1e30f}) {
+        for (const auto& [limiterOn, release] : {std::pair{1.0f, 45.0f}, {1.0f, 1.0f}, {0.0f, 45.0f}}) {
+            create(kDeliverable);
+            set(Central::kLimiterEnable, limiterOn);
+            set(Central::kLimiterRelease, release);
+            render(*plugin, Stereo(500, garbage));
+            plugin->reset();
+            const Stereo output = render(*plugin, Stereo(500, 0.5f));
+            EXPECT_EQ(std::ranges::count(output.left, 0.0f), kLatency) << garbage;
+            EXPECT_EQ(std::ranges::count(output.left, 0.5f), 500 - kLatency) << garbage;
+        }
+    }
+}
+
+TEST_F(Plugin, KeepsDenormalsAndGivesTheHostItsFloatModeBack) {
+    constexpr unsigned kFlushToZero = 0x9FC0;
+    const Stereo denormal(100, 1e-39f);
+    set(TestEffect::kGain, 2);
+    const unsigned mode = _mm_getcsr();
+    _mm_setcsr(kFlushToZero);
+    const Stereo output = render(*plugin, denormal);
+    const unsigned afterwards = _mm_getcsr();
+    _mm_setcsr(mode);
+    EXPECT_EQ(afterwards, kFlushToZero);
+    EXPECT_GT(output.left.back(), 1e-39f);
+}
+
+TEST_F(Plugin, ProcessingAndNotifyingAllocateNothing) {
+    Stereo audio(2000, 3);
+    editor->open(nullptr);
+    const AllocationCounter allocations;
+    for (float position : {1.0f, 0.0f, 0.0f}) {
+        for (int i = 0; i < plugin->getParameterCount(); ++i)
+            plugin->queueParameterChange(plugin->getParameter(i), position, 100 * i);
+        plugin->reset();
+        AudioBlock block = audio.inPlaceBlock();
+        processWithQueue(block);
+    }
+    EXPECT_EQ(allocations.count(), 0);
+
+    const Stereo heap(1);
+    StereoBuffer aligned;
+    aligned.allocate(1);
+    EXPECT_EQ(allocations.count(), 4) << "the counter sees both kinds of allocation";
+}
+
+using PluginThreads = Plugin;
+
+TEST_F(PluginThreads, StateParametersAndEditorChangeWhileAudioRuns) {
+    struct Control : ParameterChangeListener {
+        void parameterChanged(ParameterProperty* changed) override { shown = changed->getValue(); }
+        std::atomic<float> shown;
+    };
+    const Core::Bytes initial = chunk();
+    const auto repeat = [](auto step) {
+        return std::jthread([step] {
+            for (int i = 0; i < 200; ++i)
+                step(i);
+        });
+    };
+    {
+        const std::jthread audio([&](std::stop_token stop) {
+            while (!stop.stop_requested())
+                EXPECT_TRUE(std::isfinite(render(*plugin, Stereo(64, 0.9f)).left[0]));
+        });
+        const auto automation = repeat([&](int round) {
+            for (int i = 0; i < plugin->getParameterCount(); ++i)
+                plugin->getParameter(i)->setNormalizedValue(static_cast<float>((round + i) % 3) / 2);
+        });
+        const auto host = repeat([&](int) {
+            chunk();
+            plugin->setChunk(initial.data(), static_cast<int>(initial.size()));
+        });
+        const auto gui = repeat([&](int) {
+            const auto control = std::make_unique<Control>();
+            editor->open(nullptr);
+            parameter(TestEffect::kGain).addListener(control.get(), true);
+            plugin->getEffect().loadPreset(plugin->getEffect().saveState());
+            plugin->getEffect().setCurrentPresetName("Edited");
+            parameter(TestEffect::kGain).removeListener(control.get());
+            editor->close();
+        });
+    }
+    plugin->setChunk(initial.data(), static_cast<int>(initial.size()));
+    EXPECT_EQ(chunk(), initial);
+    EXPECT_NEAR(render(*plugin, Stereo(200, 0.25f)).left.back(), 0.25f, 0.2f);
+}
+
+}  // namespace
