@@ -24,6 +24,7 @@ struct NameKeeper : IEffectEditor {
         name.setDisplayType(DisplayType::Text);
         name.setTextBuffer(storage);
     }
+    void forget() { delete this; }
     std::string getPresetName() const override { return name.getText(); }
     void setPresetName(const char* text) override { name.setValueFromText(text); }
 
