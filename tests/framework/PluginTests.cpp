@@ -81,7 +81,7 @@ struct Plugin : testing::Test, NerraCallback {
         plugin->clearParameterChanges();
     }
 
-    bool setLatency(int samples) override { return reportedLatency = samples; }
+    bool setLatency(int samples) override { reportedLatency = samples; return true; }
     void performEdit(int hostIndex, float normalized) override { edits.emplace_back(hostIndex, normalized); }
 
     int reportedLatency = 0;
