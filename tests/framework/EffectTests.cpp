@@ -99,17 +99,19 @@ TEST(Transport, FindsTheNextBeatAndGridPoint) {
 TEST(Midi, DecodesEventsAndPutsAllNotesOffFirstInItsFrame) {
     struct Receiver : NerraOS {
         Receiver() : NerraOS(nullptr) {}
-        void processMidiEvent(MidiEvent& event) override { received.emplace_back(event.type, event.value + event.velocity); }
+        void processMidiEvent(MidiEvent& event) override {
+            received.emplace_back(event.type, event.value + event.velocity);
+        }
         std::vector<std::pair<MidiEvent::Type, float>> received;
     } receiver;
 
-    std::vector<MidiEvent> events{{0, {0x93, 60, 127}}, {5, {0x93, 60, 0}}, {5, {0xE0, 0x7F, 0x7F}}, {5, {0xB0, 123}},
+    std::vector<MidiEvent> events{{0, {0x93, 60, 127}}, {5, {0x93, 60, 0}},   {5, {0xE0, 0x7F, 0x7F}}, {5, {0xB0, 123}},
                                   {6, {0xE0, 0, 0}},    {6, {0xE0, 1, 0x40}}, {7, {0xB0, 120}}};
     receiver.processMidiEvents(events);
     using enum MidiEvent::Type;
-    const decltype(receiver.received) expected{{kNoteOn, 1},     {kAllNotesOff, 0}, {kNoteOff, 0},
-                                               {kPitchBend, 8191.0f / 8152.0f},
-                                               {kPitchBend, -1}, {kPitchBend, 0},   {kAllSoundOff, 0}};
+    const decltype(receiver.received) expected{
+        {kNoteOn, 1},     {kAllNotesOff, 0}, {kNoteOff, 0},    {kPitchBend, 8191.0f / 8152.0f},
+        {kPitchBend, -1}, {kPitchBend, 0},   {kAllSoundOff, 0}};
     EXPECT_EQ(receiver.received, expected);
     EXPECT_EQ(events[0].channel, 3);
 }

@@ -90,7 +90,8 @@ TEST(Parameter, NotifiesTheNewestListenerFirstAndNeverARemovedOne) {
 
     parameter->setValue(0);
     parameter->setValueFrom(&b, 0);
-    EXPECT_EQ(calls, "cba" "ca");
+    EXPECT_EQ(calls, "cba"
+                     "ca");
 
     calls.clear();
     c.onChange = [&] {
@@ -100,7 +101,8 @@ TEST(Parameter, NotifiesTheNewestListenerFirstAndNeverARemovedOne) {
     };
     parameter->setValue(1);
     parameter->setValue(1);
-    EXPECT_EQ(calls, "a" "da");
+    EXPECT_EQ(calls, "a"
+                     "da");
 }
 
 TEST(ParameterThreads, RemovalWaitsForACallOnAnotherThread) {

@@ -81,7 +81,10 @@ struct Plugin : testing::Test, NerraCallback {
         plugin->clearParameterChanges();
     }
 
-    bool setLatency(int samples) override { reportedLatency = samples; return true; }
+    bool setLatency(int samples) override {
+        reportedLatency = samples;
+        return true;
+    }
     void performEdit(int hostIndex, float normalized) override { edits.emplace_back(hostIndex, normalized); }
 
     int reportedLatency = 0;
@@ -107,7 +110,8 @@ TEST_F(Plugin, ListsItsOwnParametersBehindTheEffectsAndReportsOnlyVisibleEdits) 
     std::string ids;
     for (int i = 0; i < plugin->getHostParameterCount(); ++i)
         ids += plugin->getHostParameter(i)->getIdString() + std::string(" ");
-    EXPECT_EQ(ids, "#FX#kPad1FX0Gain #FX#kPad1FX0Tone _kInputGain _kOutputGain _kLimiterEnable _kLimiterRelease kBypass ");
+    EXPECT_EQ(ids,
+              "#FX#kPad1FX0Gain #FX#kPad1FX0Tone _kInputGain _kOutputGain _kLimiterEnable _kLimiterRelease kBypass ");
 
     EXPECT_FALSE(plugin->performEdit(&parameter(TestEffect::kSource)));
     EXPECT_TRUE(plugin->performEdit(&parameter(0x004F474E)));
@@ -140,8 +144,10 @@ TEST_F(Plugin, GainsRampExceptAcrossAReset) {
 }
 
 TEST_F(Plugin, TheTrueDelayIsTheReportedLatencyOnEveryPath) {
-    const std::pair<float, int> latencies[] = {{44100, 89 + 110}, {48000, 96 + 120}, {96000, 193 + 240}, {384000, 774 + 960}};
-    const std::pair<uint32_t, float> paths[] = {{Central::kLimiterEnable, 1}, {Central::kLimiterEnable, 0}, {Central::kBypass, 1}};
+    const std::pair<float, int> latencies[] = {
+        {44100, 89 + 110}, {48000, 96 + 120}, {96000, 193 + 240}, {384000, 774 + 960}};
+    const std::pair<uint32_t, float> paths[] = {
+        {Central::kLimiterEnable, 1}, {Central::kLimiterEnable, 0}, {Central::kBypass, 1}};
     for (const auto& [rate, latency] : latencies) {
         for (const auto& [id, value] : paths) {
             create({.createEffect = createLateEffect});

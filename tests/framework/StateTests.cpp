@@ -85,9 +85,10 @@ TEST_F(SettingStore, AnswersTheLastRecordOfAName) {
 TEST_F(SettingStore, RefusesADamagedBlobWhole) {
     const Bytes plain = uncompressed();
     constexpr size_t kSecond = 52 + 87;
-    std::vector<Bytes> damaged{patched(blob, 36, -1),        patched(blob, 40, INT_MAX),      patched(blob, 40, 173),
-                               patched(blob, 56, 0),         patched(plain, 40, 8),           patched(plain, 40, -1),
-                               patched(plain, kSecond + 8, 0), patched(plain, kSecond + 8, INT_MAX),
+    std::vector<Bytes> damaged{patched(blob, 36, -1),           patched(blob, 40, INT_MAX),
+                               patched(blob, 40, 173),          patched(blob, 56, 0),
+                               patched(plain, 40, 8),           patched(plain, 40, -1),
+                               patched(plain, kSecond + 8, 0),  patched(plain, kSecond + 8, INT_MAX),
                                patched(plain, kSecond + 16, 4), patched(plain, kSecond + 16, -1)};
     for (size_t size = 0; size < blob.size(); ++size)
         damaged.emplace_back(blob.begin(), blob.begin() + size);

@@ -1,4 +1,4 @@
-#include "effects/distortion/DistortionLayout.h"
+#include "effects/distortion/editor/DistortionLayout.h"
 
 Layout::Panel getPanel() {
     return {Layout::Family::Distortion, "Three-algorithm distortion", DistortionLayout::kItems};

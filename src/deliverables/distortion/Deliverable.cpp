@@ -1,7 +1,7 @@
 #include "framework/Deliverable.h"
 
 #include "effects/distortion/CFXDistortion.h"
-#include "effects/distortion/CFXDistortionEditor.h"
+#include "effects/distortion/editor/CFXDistortionEditor.h"
 #include "framework/EffectFactory.h"
 
 constinit const Deliverable kDeliverable{

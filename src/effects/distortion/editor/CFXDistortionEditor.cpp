@@ -1,7 +1,7 @@
-#include "effects/distortion/CFXDistortionEditor.h"
+#include "effects/distortion/editor/CFXDistortionEditor.h"
 
-#include "effects/distortion/DistortionLayout.h"
-#include "effects/distortion/Moxel_TextEditWithDisabling.h"
+#include "effects/distortion/editor/DistortionLayout.h"
+#include "effects/distortion/editor/Moxel_TextEditWithDisabling.h"
 #include "gui/controls/Moxel_AnimKnob.h"
 
 namespace Moxel {
