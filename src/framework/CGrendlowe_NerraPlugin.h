@@ -36,7 +36,7 @@ public:
     void setSampleRate(float rate) override;
     void setBlockSize(int frames) override;
 
-    /// [any] Takes effect at the start of the next block.
+    /// [any] Both take effect at the start of the next block.
     void reset() override;
     void setBypass(bool on) override;
 

@@ -69,7 +69,8 @@ TEST_F(Limiter, TheAutomaticReleaseFollowsTheReduction) {
 
 TEST_F(Limiter, BypassedItNeitherLimitsNorScales) {
     limiter.setParameter(FXLimiter::kOutputGain, 0.5f);
-    EXPECT_NEAR(run(Stereo(2000, 4)).left.back(), 0.5f, 1e-3);
+    EXPECT_EQ(run(Stereo(100, 0.5f)).left.back(), 0.25f);
+    run(Stereo(100, 4));
     limiter.setParameter(FXLimiter::kBypass, 1);
     EXPECT_EQ(run(Stereo(100, 4)), Stereo(100, 4));
     EXPECT_EQ(limiter.getCurrentGain(), 1.0f);
