@@ -6,6 +6,7 @@
 #include "platform/ipp/Vector.h"
 
 #include <algorithm>
+#include <bit>
 #include <numbers>
 
 namespace {
@@ -28,6 +29,19 @@ float decayPerSample(float milliseconds, float sampleRate) {
     if (milliseconds == 0.0f)
         return 1.0f;
     return fastmath::exp(-std::numbers::ln2_v<float> / (milliseconds * 0.001f * sampleRate));
+}
+
+/// level ^ (kRatioExponent - 1) for a level above 1, as level ^ kRatioExponent / level. The exponent is so small that
+/// a rough logarithm and three terms of the exponential give float accuracy, in a fraction of the time of a power.
+float limitingGain(float level) {
+    constexpr float kExponent = (kRatioExponent - 1.0f) + 1.0f;  // with the rounding of the difference
+    const auto bits = std::bit_cast<uint32_t>(level);
+    const auto octaves = static_cast<float>((bits >> 23) - 127);
+    const auto mantissa = std::bit_cast<float>((bits & 0x7fffff) | std::bit_cast<uint32_t>(1.0f));
+    const float s = (mantissa - 1.0f) / (mantissa + 1.0f);
+    const float logarithm = octaves * std::numbers::ln2_v<float> + s * (2.0f + s * s * (2.0f / 3 + s * s * (2.0f / 5)));
+    const float rise = kExponent * logarithm;
+    return (1.0f + (rise + 0.5f * rise * rise)) / level;
 }
 
 /// From 1.1 ms without gain reduction to 651.1 ms at 24 dB.
@@ -169,7 +183,7 @@ void FXLimiter::applyGain(StereoBuffer& audio) {
         const float peak = peaks[i];
         level = peak > level ? level + (peak - level) * attackCoefficient : peak + (level - peak) * releaseCoefficient;
         level += kDenormalGuard;
-        gain = level > 1.0f ? fastmath::pow(level, kRatioExponent - 1.0f) : 1.0f;
+        gain = level > 1.0f ? limitingGain(level) : 1.0f;
         if (isAutoRelease && gain != 0.0f)
             followAutoRelease(gain);
         audio.left[i] = softClip(audio.left[i] * gain, followerLeft) * outputGain;
