@@ -38,7 +38,7 @@ FactoryPresets getFactoryPresets() {
                   {"Distortion Level", 0.3f},
                   {"Distortion Symmetry", 0.1f},
                   {"Distortion Clip Filter", 3500.0f},
-                  {"Distortion Gain", -6.0f},
+                  {"Distortion Gain", -10.0f},
                   {"Distortion Mix", 0.6f}}},
                 {"Square Fuzz",
                  {{"Distortion Algorithm", kLogic},

@@ -59,7 +59,7 @@ void CLimiterView::setGainReduction(float gainFactor) {
 
 void CLimiterView::draw(CDrawContext* context) {
     drawSection(*context, size, "Output Limiter", kLineWidth, kSlate120Color);
-    context->drawString("Release Time", CRect(3, 19, 78, 34).movedBy(size.getTopLeft()), true, TextAlign::Left);
+    context->drawString("Release Time", CRect(3, 19, 82, 34).movedBy(size.getTopLeft()), true, TextAlign::Left);
     dial->draw(context);
     drawScale(*context);
     drawMeter(*context);

@@ -110,6 +110,8 @@ TEST_F(Editor, SysPageCoversTheEffectUntilTheWindowCloses) {
     drag({57, 262}, {57, 200});
     drag(mixKnob, mixKnob + CPoint{0, 50});
     EXPECT_EQ(takeEdits(), Texts{});
+    move(kReleaseDial);
+    EXPECT_TRUE(readout().starts_with("Output Limiter Release: ")) << readout();
     drag(kReleaseDial, kReleaseDial - CPoint{0, 50});
     EXPECT_EQ(takeEdits(), wholeEdit("Output Limiter Release"));
     EXPECT_EQ(find<CCreditsView>().at(0)->getVersionText(), "Version: YOX Distortion - 1.0.10 64bit VST3");

@@ -45,8 +45,8 @@ TEST_P(DistortionEditor, ControlsMetersAndSystemPageWork) {
     const Host::Image quiet = window.screenshot();
     plugin->render(Host::stereoNoise(0.5f, 4096));
     const Host::Image loud = window.screenshot();
-    EXPECT_NE(loud.at({45, 199}), quiet.at({45, 199}));
-    EXPECT_NE(loud.at({655, 199}), quiet.at({655, 199}));
+    for (const Host::Point meter : {Host::Point{31, 78}, {614, 78}})
+        EXPECT_FALSE(loud.crop(meter, {55, 147}) == quiet.crop(meter, {55, 147}));
 
     window.click(kGear);
     EXPECT_NE(window.screenshot().at({349, 200}), loud.at({349, 200}));
