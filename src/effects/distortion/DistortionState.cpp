@@ -1,5 +1,6 @@
 #include "effects/distortion/DistortionState.h"
 
+#include "dsp/StereoFrame.h"
 #include "effects/distortion/RationalShaper.h"
 
 #include <algorithm>
@@ -18,14 +19,11 @@ constexpr auto kShaperTable = [] {
     return table;
 }();
 
-float lookUpShaper(float sample) {
-    // Limited before it becomes an index, and in an order that catches NaN too.
-    const float step = std::min(float{kTableSteps}, std::abs(sample * kTableSteps));
-    return std::copysign(kShaperTable[static_cast<int>(step)], sample);
-}
-
-float clip(float sample, float low, float high) {
-    return std::min(std::max(sample, low), high);
+StereoFrame lookUpShaper(StereoFrame frame) {
+    // Limited before it becomes an index, which catches NaN too.
+    const StereoFrame step = clampFrame(absFrame(frame * float{kTableSteps}), 0.0f, kTableSteps);
+    const StereoFrame shaped{kShaperTable[static_cast<int>(step[0])], kShaperTable[static_cast<int>(step[1])]};
+    return frame < 0.0f ? -shaped : shaped;
 }
 
 /// Over the first tenth of the level, an algorithm fades in: 0..1.
@@ -34,30 +32,32 @@ float fadeIn(float level) {
 }
 
 /// Flush-to-zero is off, and a one-pole filter in silence would come to rest on a slow denormal.
-DistortionState::Channel withoutDenormals(DistortionState::Channel channel) {
-    const auto flush = [](float memory) { return std::abs(memory) < 1e-25f ? 0.0f : memory; };
-    return {flush(channel.pre), flush(channel.post)};
+StereoFrame withoutDenormals(StereoFrame memory) {
+    return absFrame(memory) < 1e-25f ? StereoFrame{} : memory;
 }
 
 /// The path that all algorithms share. `shape` gets the input before and after the tone filter.
 template <class Shape>
 void distort(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames, float postGain, float wet,
              Shape shape) {
-    const auto processSample = [=, tone = state.toneCoefficient,
-                                smoothing = state.clipCoefficient](float dry, DistortionState::Channel& channel) {
-        channel.pre += (dry - channel.pre) * tone;
-        channel.post += (shape(dry, dry - channel.pre) - channel.post) * smoothing;
-        return dry + (channel.post * postGain - dry) * wet;
-    };
+    const float tone = state.toneCoefficient;
+    const float smoothing = state.clipCoefficient;
+    StereoFrame pre{state.left.pre, state.right.pre};
+    StereoFrame post{state.left.post, state.right.post};
 
-    DistortionState::Channel left = state.left;
-    DistortionState::Channel right = state.right;
     for (int i = 0; i < frames; ++i) {
-        out.left[i] = processSample(in.left[i], left);
-        out.right[i] = processSample(in.right[i], right);
+        const StereoFrame dry{in.left[i], in.right[i]};
+        pre += (dry - pre) * tone;
+        post += (shape(dry, dry - pre) - post) * smoothing;
+        const StereoFrame mixed = dry + (post * postGain - dry) * wet;
+        out.left[i] = mixed[0];
+        out.right[i] = mixed[1];
     }
-    state.left = withoutDenormals(left);
-    state.right = withoutDenormals(right);
+
+    pre = withoutDenormals(pre);
+    post = withoutDenormals(post);
+    state.left = {pre[0], post[0]};
+    state.right = {pre[1], post[1]};
 }
 
 }  // namespace
@@ -67,15 +67,15 @@ void distortDigital(const StereoBuffer& in, StereoBuffer& out, DistortionState& 
     const float favoured = state.symmetry > 0.0f ? 1.0f : -1.0f;
     const float dryShare = 1.0f - fadeIn(state.level);
 
-    distort(in, out, state, frames, 1.0f, state.mix,
-            [=, level = state.level, gain = state.gain](float dry, float toned) {
-                const float shaped = toned + (lookUpShaper(toned) - toned) * level;
-                const float boosted = asymmetry * dry + shaped;
-                const float squashed = favoured * clip(favoured * shaped + asymmetry / 4.0f, -1.0f, 0.0f);
-                const float lopsided = favoured * dry >= 0.0f ? boosted : squashed;
-                const float faded = shaped + (dry - shaped) * dryShare;
-                return (faded + (lopsided - faded) * asymmetry) * gain;
-            });
+    const auto shape = [=, level = state.level, gain = state.gain](StereoFrame dry, StereoFrame toned) {
+        const StereoFrame shaped = toned + (lookUpShaper(toned) - toned) * level;
+        const StereoFrame boosted = asymmetry * dry + shaped;
+        const StereoFrame squashed = favoured * clampFrame(favoured * shaped + asymmetry / 4.0f, -1.0f, 0.0f);
+        const StereoFrame lopsided = favoured * dry >= 0.0f ? boosted : squashed;
+        const StereoFrame faded = shaped + (dry - shaped) * dryShare;
+        return (faded + (lopsided - faded) * asymmetry) * gain;
+    };
+    distort(in, out, state, frames, 1.0f, state.mix, shape);
 }
 
 void distortClip(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames) {
@@ -87,8 +87,9 @@ void distortClip(const StereoBuffer& in, StereoBuffer& out, DistortionState& sta
     const float high = state.symmetry > 0.0f ? wide : narrow;
     const float low = state.symmetry > 0.0f ? -narrow : -wide;
 
-    distort(in, out, state, frames, 1.0f, state.mix,
-            [=, gain = state.gain](float, float toned) { return clip(toned * drive, low, high) * gain; });
+    distort(in, out, state, frames, 1.0f, state.mix, [=, gain = state.gain](StereoFrame, StereoFrame toned) {
+        return clampFrame(toned * drive, low, high) * gain;
+    });
 }
 
 void distortLogic(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames) {
@@ -105,5 +106,5 @@ void distortLogic(const StereoBuffer& in, StereoBuffer& out, DistortionState& st
     const float low = state.symmetry >= 0.0f ? -narrow : -wide;
 
     distort(in, out, state, frames, state.gain, fadeIn(state.level) * state.mix,
-            [=](float, float toned) { return clip(toned * drive, low, high) * asymmetryGain; });
+            [=](StereoFrame, StereoFrame toned) { return clampFrame(toned * drive, low, high) * asymmetryGain; });
 }
