@@ -1,0 +1,125 @@
+#pragma once
+
+#include "effects/modulation/ModulationLfo.h"
+
+#include <algorithm>
+#include <array>
+
+namespace DSP::FX {
+
+/// A pitch vibrato: two delay lines, read at a distance that a sine sweeps between 0 and twice the depth. At depth 0
+/// it delays by one sample. Half a megabyte, so not for the stack. For one thread at a time; nothing allocates.
+class CVibrato {
+public:
+    enum Parameter : int {
+        kPhase = 0,  ///< in cycles
+        kRate = 2,   ///< in Hz; at 0.0101 and below the sweep fades out
+        kDepth = 3,  ///< 0..1, square law up to 25 ms
+    };
+
+    CVibrato();
+    CVibrato(const CVibrato&) = delete;
+    CVibrato& operator=(const CVibrato&) = delete;
+
+    /// Other indices are ignored.
+    void setParameter(int index, float value);
+
+    /// Restarts the sweep. The depth keeps its number of samples until it is set again.
+    void setSampleRate(float rate);
+
+    /// Clears the lines and restarts the sweep.
+    void reset();
+    void restartLfos();
+
+    /// One channel.
+    float processSample(float x) {
+        glideDepthAndActive();
+        const float y = read(line1, glideDelay());
+        line1[writeIndex] = x;
+        advance();
+        return y;
+    }
+
+    /// Both channels at the same distance.
+    void processStereoFrame(float left, float right, float* leftOut, float* rightOut) {
+        glideDepthAndActive();
+        glide(smoothedActive, active, kActiveStep);  // this form fades twice as fast
+        const float distance = glideDelay();
+        exchange(left, right, distance, distance, leftOut, rightOut);
+    }
+
+    /// The right channel a tenth of a cycle ahead, and the depth shrinking as the rate rises.
+    void processStereoFrameDual(float left, float right, float* leftOut, float* rightOut) {
+        glideDepthAndActive();
+        const auto distanceAt = [this](double sweep) {
+            return limited(static_cast<float>(rateScale * smoothedDepth * (1.0 + sweep) * smoothedActive));
+        };
+        exchange(left, right, distanceAt(lfo1.nextSine()), distanceAt(lfo2.nextSine()), leftOut, rightOut);
+    }
+
+private:
+    /// The ring is 1 .. kRingLength; element 0 mirrors its last, so that a read can interpolate across the seam.
+    static constexpr int kRingLength = 65535;
+    static constexpr double kGlideStep = 0.01;
+    static constexpr double kActiveStep = 1.1e-4;
+    static constexpr double kDenormalGuard = 1e-19;
+
+    using Line = std::array<float, kRingLength + 3>;
+
+    static void glide(float& value, double target, double step) {
+        value = static_cast<float>(value + kDenormalGuard + (target - value) * step);
+    }
+
+    static float limited(float distance) { return std::min(std::max(0.0f, distance), float{kRingLength + 1}); }
+
+    void glideDepthAndActive() {
+        glide(smoothedDepth, depthTarget, kGlideStep);
+        glide(smoothedActive, active, kActiveStep);
+    }
+
+    float glideDelay() {
+        glide(smoothedDelay, smoothedDepth * (1.0 + lfo1.nextSine()) * smoothedActive, kGlideStep);
+        return smoothedDelay = limited(smoothedDelay);
+    }
+
+    float read(const Line& line, float distance) const {
+        float position = static_cast<float>(writeIndex) - distance;
+        if (position < 1.0f) [[unlikely]]
+            position = std::max(position + kRingLength, 1.0f);
+        const int i = static_cast<int>(position);
+        return line[i - 1] + (line[i] - line[i - 1]) * (position - static_cast<float>(i));
+    }
+
+    void exchange(float left, float right, float leftDistance, float rightDistance, float* leftOut, float* rightOut) {
+        const float delayedLeft = read(line1, leftDistance);
+        const float delayedRight = read(line2, rightDistance);
+        line1[writeIndex] = left;
+        line2[writeIndex] = right;
+        advance();
+        *leftOut = delayedLeft;
+        *rightOut = delayedRight;
+    }
+
+    void advance() {
+        if (++writeIndex > kRingLength) [[unlikely]] {
+            line1[0] = line1[kRingLength];
+            line2[0] = line2[kRingLength];
+            writeIndex = 1;
+        }
+    }
+
+    ModulationLfo lfo1;
+    ModulationLfo lfo2;
+    int writeIndex = 1;
+    float smoothedDelay = 0.0f;  // in samples, like the two depths
+    float smoothedDepth = 0.0f;
+    float depthTarget = 0.0f;
+    float sampleRate = 44100.0f;
+    float rateScale = 1.0f;
+    float smoothedActive = 1.0f;
+    float active = 1.0f;
+    Line line1{};
+    Line line2{};
+};
+
+}  // namespace DSP::FX
