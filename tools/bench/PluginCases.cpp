@@ -16,6 +16,7 @@ std::vector<Row> rows() {
     return {
         // Distortion
         {"YOX Distortion", "digital", 1200, {{"DistLevel", 0.7f}}},
+        {"YOX Distortion", "digital, asymmetric", 1200, {{"DistLevel", 0.7f}, {"DistSymmetry", 0.5f}}},
         {"YOX Distortion", "clip", 1200, {{"DistLevel", 0.7f}, {"DistAlgorithm", 1}}},
         {"YOX Distortion", "logic", 1200, {{"DistLevel", 0.7f}, {"DistAlgorithm", 2}}},
         {"YOX Distortion", "silence", 1200, {{"DistLevel", 0.7f}}, Input::Silence},
