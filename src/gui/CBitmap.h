@@ -36,6 +36,7 @@ public:
     void drawTransparent(CDrawContext* context, const CRect& destination, const CPoint& sourceOffset = {}) {
         draw(context, destination, sourceOffset);
     }
+    /// Unlike `draw`, it also covers the column and row at the destination's right and bottom edges.
     void drawAlphaBlend(CDrawContext* context, const CRect& destination, const CPoint& sourceOffset,
                         std::uint8_t alpha);
     void drawStretched(CDrawContext* context, const CRect& destination, const CRect& source);

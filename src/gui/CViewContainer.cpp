@@ -301,8 +301,9 @@ bool CViewContainer::takesMouseAt(CView& child, const CPoint& local, CButtonStat
 CMouseEventResult CViewContainer::onMouseDown(const CPoint& where, CButtonState buttons) {
     endMouseTracking();
     const CPoint local = toLocal(where);
+    const bool wasInTree = inTree;  // the editor may close while a child shows a menu
     for (CView* child : topmostFirst()) {
-        if (!takesMouseAt(*child, local, buttons))
+        if (inTree != wasInTree || !takesMouseAt(*child, local, buttons))
             continue;
         if ((buttons & kModifierKeys) && child->onModifierClick(buttons))
             return kMouseHandled;

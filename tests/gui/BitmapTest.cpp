@@ -160,9 +160,9 @@ TEST_F(BitmapDrawing, KeepsToTheClipEvenWhenThatIsOnePixelWide) {
     EXPECT_EQ(context.getClipRect(), CRect(2, 1, 3, 6));
 }
 
-TEST_F(BitmapDrawing, AlphaBlendsOneFrameOnly) {
+TEST_F(BitmapDrawing, AlphaBlendsUpToAndIncludingTheFarEdge) {
     strip.drawAlphaBlend(&context, {2, 2, 6, 6}, {0, 0}, 128);
-    EXPECT_EQ(column(3), "..????....");
+    EXPECT_EQ(column(3), "..?????...");
     EXPECT_NEAR(context.getPixelColor(3, 3).red, 128, 1);
     EXPECT_NEAR(context.getPixelColor(3, 3).blue, 127, 1);
 }
