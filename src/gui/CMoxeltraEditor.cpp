@@ -45,6 +45,7 @@ void CMoxeltraEditor::close() {
     IdleList::instance().remove(this);
     opened.store(false, std::memory_order_release);
     if (const SharedPointer<CFrame> closing = frame) {
+        closing->getPlatformFrame()->prepareToClose();
         closing->endMouseTracking();
         frame = nullptr;
         closing->close();

@@ -33,6 +33,9 @@ public:
     virtual void* getWindowHandle() const = 0;
     /// Has the frame redraw what is dirty.
     virtual void update();
+    /// [any] Called before the views are released. For a thread other than the window's own, it has that one destroy
+    /// the window, so that no message is being handled while the frame is taken apart.
+    virtual void prepareToClose() {}
 
     CFrame& getFrame() const { return frame; }
 

@@ -34,7 +34,7 @@ int ifHeldNow(int windowsKey, int bit) {
 
 CButtonState buttonsOf(WPARAM keyFlags) {
     constexpr std::pair<WPARAM, CButtonState> kFlags[] = {
-        {MK_LBUTTON, kLeftButton},    {MK_RBUTTON, kRightButton}, {MK_MBUTTON, kMiddleButton},
+        {MK_LBUTTON, kLeftButton},    {MK_RBUTTON, kRightButton},   {MK_MBUTTON, kMiddleButton},
         {MK_XBUTTON1, kExtraButton1}, {MK_XBUTTON2, kExtraButton2}, {MK_CONTROL, kControlKey},
         {MK_SHIFT, kShiftKey},
     };
@@ -106,6 +106,12 @@ CFrameWin32::~CFrameWin32() {
         }
     }
     UnregisterClassW(className.data(), moduleInstance());
+}
+
+void CFrameWin32::prepareToClose() {
+    constexpr UINT kPatienceMs = 1000;  // the window's thread may be waiting for this one
+    if (window && GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
+        SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, kPatienceMs, nullptr);
 }
 
 void CFrameWin32::registerWindowClass() {
@@ -265,7 +271,7 @@ std::optional<LRESULT> CFrameWin32::handleMessage(UINT message, WPARAM wParam, L
                 Moxel_TextEditWin32::applyColors(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
             return reinterpret_cast<LRESULT>(brush);
         return std::nullopt;
-    case WM_DESTROY:  // the host has destroyed its window before closing the editor
+    case WM_DESTROY:  // with the host's window, or for prepareToClose
         detachWindow();
         return std::nullopt;
     default:

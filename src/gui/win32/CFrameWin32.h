@@ -27,6 +27,7 @@ public:
     std::unique_ptr<IOSTextEdit> createTextEdit(ITextEditCallback* callback) override;
     std::unique_ptr<IOSOptionMenu> createOptionMenu() override;
     void* getWindowHandle() const override { return window; }
+    void prepareToClose() override;
 
     /// The outermost window that does no more than wrap ours.
     HWND findHostWindow() const;

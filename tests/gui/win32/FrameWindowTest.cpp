@@ -1,8 +1,8 @@
 #include "gui/CFrame.h"
 #include "gui/CMoxeltraEditor.h"
 #include "gui/CTimerObject.h"
-#include "support/gui/Probe.h"
 #include "gui/win32/VirtualKeys.h"
+#include "support/gui/Probe.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -57,8 +57,16 @@ protected:
         return !IsWindow(window) && !GetClassInfoW(GetModuleHandleW(nullptr), className, &found);
     }
 
-    HWND host = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 30, 40, 200, 160,
-                                nullptr, nullptr, nullptr, nullptr);
+    /// One for all tests: Wine takes seconds to withdraw a top-level window.
+    static HWND topLevel() {
+        static const HWND shared =
+            CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 30, 40, 200, 160,
+                            nullptr, nullptr, nullptr, nullptr);
+        return shared;
+    }
+
+    HWND host = CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 200, 160, topLevel(),
+                              nullptr, nullptr, nullptr);
     EventLog log;
     ScalableEditor editor;
     HWND window = nullptr;
@@ -106,7 +114,7 @@ TEST_F(FrameWindow, KeysThatNoViewUsesGoToTheHost) {
     for (const WPARAM key : {VK_UP, int{'A'}, VK_SPACE})
         send(WM_KEYDOWN, key);
     std::vector<WPARAM> passedOn;
-    for (MSG message; PeekMessageW(&message, host, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);)
+    for (MSG message; PeekMessageW(&message, topLevel(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);)
         passedOn.push_back(message.wParam);
     EXPECT_EQ(log.take(), "p key");
     EXPECT_EQ(passedOn, (std::vector<WPARAM>{'A', VK_SPACE}));
@@ -139,14 +147,12 @@ TEST_F(FrameWindow, LeavesNoWindowOrClassBehindHoweverItEnds) {
     }
 }
 
-TEST_F(FrameWindow, ClosedByAnotherThreadItGoesWithTheNextMessages) {
-    open();
-    std::atomic<bool> closed{false};
-    const std::jthread other([&] {
-        editor.close();
-        closed = true;
-    });
-    EXPECT_TRUE(pumpUntil([&] { return closed && !IsWindow(window); }));
+TEST_F(FrameWindow, AnotherThreadMayCloseItWhileItPaints) {
+    for (int i = 0; i < 20; ++i) {
+        open();
+        const std::jthread other([&] { editor.close(); });
+        EXPECT_TRUE(pumpUntil([&] { return leftNothingBehind(); }));
+    }
 }
 
 TEST(Ole, AnEditorNeverUndoesTheHostsInitialisation) {
