@@ -151,8 +151,8 @@ TEST_F(Vst3Wrapper, OnlyTheLastPointCountsAndLandsOnItsSample) {
     Samples audio(5, 1.0f);
     ASSERT_EQ(processInPlace(audio), kResultOk);
     EXPECT_EQ(audio, (Samples{1, 1, 1, 2, 2}));
-    EXPECT_EQ(Probe::current->calls.back().transport.samplePosition, 3.0);
-    EXPECT_EQ(Probe::current->calls.back().transport.tempo, 1.0f);
+    EXPECT_EQ(Probe::current->calls.at(1).transport.samplePosition, 3.0);
+    EXPECT_EQ(Probe::current->calls.at(1).transport.tempo, 1.0f);
     EXPECT_TRUE(handler.calls.empty());
 }
 
