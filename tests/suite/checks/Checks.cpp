@@ -39,7 +39,8 @@ public:
     /// Processes the audio in place, in blocks of any size, each with a change of one of these parameters.
     void play(Plugin& plugin, Stereo& audio, const std::vector<std::string>& automated) {
         for (size_t at = 0; at < audio.size();) {
-            const int frames = std::min(upTo(upTo(3) == 0 ? 2 : plugin.blockSize()), static_cast<int>(audio.size() - at));
+            const int frames =
+                std::min(upTo(upTo(3) == 0 ? 2 : plugin.blockSize()), static_cast<int>(audio.size() - at));
             plugin.automate(automated[upTo(static_cast<int>(automated.size()) - 1)], position(), upTo(frames));
             float* const left = &audio.left[at];
             float* const right = &audio.right[at];
@@ -98,7 +99,8 @@ TEST_P(EveryFormat, ShowsItsIdentityAndParameters) {
     EXPECT_EQ(identity.hasSideChain, kRow.hasSideChain);
 
     std::vector<std::string> expected = kRow.parameters;
-    expected.insert(expected.end(), {"Input Gain", "Output Gain", "Output Limiter", "Output Limiter Release", "Bypass"});
+    expected.insert(expected.end(),
+                    {"Input Gain", "Output Gain", "Output Limiter", "Output Limiter Release", "Bypass"});
     EXPECT_EQ(namesOf(*plugin), expected);
     EXPECT_EQ(plugin->text("Input Gain"), "+0.00dB");
 }
@@ -156,7 +158,7 @@ TEST_P(EveryFormat, StaysFiniteUnderRandomSettingsAndBlocks) {
         int blockSize;
         double tempo;
     };
-    constexpr Session kSessions[] = {{44100, 512, 120}, {48000, 8192, 999}, {8000, 37, 20},       {96000, 1024, 0},
+    constexpr Session kSessions[] = {{44100, 512, 120}, {48000, 8192, 999}, {8000, 37, 20},        {96000, 1024, 0},
                                      {384000, 256, 90}, {1234.57, 64, 120}, {1234567.8, 2048, 120}};
     std::vector<std::string> automated = namesOf(*plugin);
     automated.pop_back();  // the bypass would hide the effect half of the time
@@ -212,14 +214,14 @@ TEST(Vst3Texts, AreReadBackAsTheyAreShown) {
             EXPECT_EQ(controller.getParamValueByString(tag, shown, &read), Vst3::kResultOk) << Vst3::narrow(shown);
             controller.getParamStringByValue(tag, read, shownAgain);
             EXPECT_TRUE(Vst3::narrow(shownAgain) == Vst3::narrow(shown) || std::abs(read - value) < 1e-3)
-                << plugin.parameters()[tag].name << ": " << Vst3::narrow(shown) << " became " << Vst3::narrow(shownAgain);
+                << plugin.parameters()[tag].name << ": " << Vst3::narrow(shown) << " became "
+                << Vst3::narrow(shownAgain);
         }
     }
 }
 
 TEST_P(EveryFormat, EditorOpensAgainAndAgainWhileAudioRuns) {
-    if (!plugin->identity().hasEditor)
-        GTEST_SKIP() << "no editor";
+    ASSERT_TRUE(plugin->identity().hasEditor);
     plugin->set(kRow.working);
     plugin->takeEdits();
     const AudioThread audio(*plugin, demoLoop());

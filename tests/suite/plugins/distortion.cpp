@@ -35,3 +35,74 @@ TEST(Distortion, APresetFileSetsTheEffectButNotTheGains) {
     EXPECT_EQ(plugin->get("DistAlgorithm"), 2.0f);
     EXPECT_EQ(plugin->get("Input Gain"), 1.0f);
 }
+
+namespace {
+
+using Kind = Host::Edit::Kind;
+
+constexpr Host::Point kLevelKnob{176, 264};
+constexpr Host::Point kLevelField{240, 244};
+constexpr Host::Point kAlgorithmMenu{348, 109};
+
+/// The road of an edit, from a real window to the host, which is the same for every plug-in.
+class DistortionEditor : public testing::TestWithParam<Host::Format> {
+protected:
+    /// The host has heard of one whole gesture on the level, and was left with the value that now plays.
+    void expectGesture() {
+        const std::vector<Host::Edit> edits = plugin->takeEdits();
+        ASSERT_GE(edits.size(), 3u);
+        EXPECT_EQ(edits.front().kind, Kind::Begin);
+        EXPECT_EQ(edits.back().kind, Kind::End);
+        for (const Host::Edit& edit : edits)
+            EXPECT_EQ(edit.name, "Distortion Level");
+        EXPECT_NEAR(edits[edits.size() - 2].normalized, level(), 1e-6);
+    }
+
+    float level() { return plugin->get("DistLevel"); }
+
+    std::unique_ptr<Host::Plugin> plugin = Suite::load({}, GetParam());
+    Host::EditorWindow& window = plugin->openEditor();
+};
+
+INSTANTIATE_TEST_SUITE_P(, DistortionEditor, testing::ValuesIn(Host::kFormats),
+                         [](const auto& test) { return Host::formatName(test.param); });
+
+TEST_P(DistortionEditor, MouseWheelAndKeysReachTheHostAsGestures) {
+    window.drag(kLevelKnob, {kLevelKnob.x, kLevelKnob.y - 40});
+    const float dragged = level();
+    EXPECT_GT(dragged, 0.1f);
+    expectGesture();
+
+    window.wheel(kLevelKnob, -1);
+    const float turned = level();
+    EXPECT_LT(turned, dragged);
+    expectGesture();
+
+    constexpr int kUpArrow = 12;
+    EXPECT_TRUE(plugin->sendKey({.virtualKey = kUpArrow}));
+    EXPECT_GT(level(), turned);
+    expectGesture();
+
+    window.doubleClick(kLevelField);
+    window.type("25");
+    window.pressKey(Host::Key::Enter);
+    window.settle();
+    EXPECT_EQ(level(), 0.25f);
+    expectGesture();
+
+    EXPECT_FALSE(window.chooseFromMenu(kAlgorithmMenu, "Analogue"));
+    EXPECT_TRUE(window.chooseFromMenu(kAlgorithmMenu, "Logic"));
+    EXPECT_EQ(plugin->get("DistAlgorithm"), 2.0f);
+}
+
+TEST_P(DistortionEditor, ShowsAutomationWithoutReportingIt) {
+    const auto knob = [&] { return window.screenshot().crop({kLevelKnob.x - 20, kLevelKnob.y - 20}, {40, 40}); };
+    const Host::Image atZero = knob();
+    plugin->set("Distortion Level", 0.9f);
+    EXPECT_TRUE(window.pumpUntil([&] { return knob() != atZero; }));
+    plugin->set("Distortion Level", 0.0f);
+    EXPECT_TRUE(window.pumpUntil([&] { return knob() == atZero; }));
+    EXPECT_TRUE(plugin->takeEdits().empty());
+}
+
+}  // namespace

@@ -31,7 +31,7 @@ For shot and edit; the actions are taken in the order given:
   --input FILE           plays this WAV file instead
   --click X,Y   --right-click X,Y   --double-click X,Y   --hover X,Y
   --drag X,Y,X,Y   --wheel X,Y,NOTCHES   --menu X,Y=ENTRY
-  --type TEXT            types into the open text field and presses Enter
+  --type TEXT            types into the field that a double click has opened, and presses Enter
   --wait MILLISECONDS
 )";
 

@@ -12,7 +12,7 @@ using namespace Host;
 
 namespace {
 
-constexpr int kMeterRiseMs = 600;
+constexpr int kComeToRestMs = 600;  // meters rise and knobs glide over many ticks
 
 std::unique_ptr<Plugin> load(const Options& options, double rate) {
     const Format byName = options.plugin.ends_with(".dll") ? Format::Vst2 : Format::Vst3;
@@ -61,10 +61,8 @@ void withEditor(const Options& options, const std::function<void(EditorWindow&)>
     const auto plugin = load(options, loop.sampleRate);
     EditorWindow& window = plugin->openEditor();
     std::optional<AudioThread> audio;
-    if (loop.audio.size() > 0) {
+    if (loop.audio.size() > 0)
         audio.emplace(*plugin, std::move(loop.audio));
-        window.pump(kMeterRiseMs);
-    }
     for (const auto& action : options.actions) {
         action(window);
         window.settle();
@@ -73,7 +71,10 @@ void withEditor(const Options& options, const std::function<void(EditorWindow&)>
 }
 
 void shot(const Options& options) {
-    withEditor(options, [&](EditorWindow& window) { window.screenshot().savePng(options.files[0]); });
+    withEditor(options, [&](EditorWindow& window) {
+        window.pump(kComeToRestMs);
+        window.screenshot().savePng(options.files[0]);
+    });
 }
 
 void edit(const Options& options) {
