@@ -84,24 +84,25 @@ void CFXEditorWrapper::close() {
     CMoxeltraEditor::close();
     views = {};
     effectView.getPresetInterface().setNameField(nullptr);
+    effectView.getPresetInterface().setPresetBrowser(nullptr);
     if (sysPageShown.exchange(false))
         effectView.setVisible(true);
 }
 
 CLEDVUMeter* CFXEditorWrapper::addLevelMeter(CFrame& root, const Layout::Rect& rect) {
     const auto [pitch, startInset, endInset] = Layout::kLevelSegments;
-    auto* meter = root.addNew<CLEDVUMeter>(toRect(rect), 2, pitch, startInset, endInset,
-                                           bitmaps.get(Layout::kLeftMeterLeds.name),
-                                           bitmaps.get(Layout::kRightMeterLeds.name));
+    auto* meter =
+        root.addNew<CLEDVUMeter>(toRect(rect), 2, pitch, startInset, endInset, bitmaps.get(Layout::kLeftMeterLeds.name),
+                                 bitmaps.get(Layout::kRightMeterLeds.name));
     meter->setScale(kLevelRangeDb);
     return meter;
 }
 
 void CFXEditorWrapper::addReductionMeter(CFrame& root) {
     const auto [pitch, startInset, endInset] = Layout::kLimiterSegments;
-    views.reductionMeter = root.addNew<CLimiterGainReductionVU>(toRect(Layout::kLimiterMeterRect), 1, pitch, startInset,
-                                                                endInset, bitmaps.get(Layout::kLimiterMeterLeds.name),
-                                                                nullptr);
+    views.reductionMeter =
+        root.addNew<CLimiterGainReductionVU>(toRect(Layout::kLimiterMeterRect), 1, pitch, startInset, endInset,
+                                             bitmaps.get(Layout::kLimiterMeterLeds.name), nullptr);
     views.reductionMeter->setScale(kReductionRangeDb, 0.0f, 1.0f);
 }
 
@@ -169,7 +170,7 @@ void CFXEditorWrapper::addPresetViews(CFrame& root) {
     browser.nextBitmap = bitmaps.get(Layout::kNextArrow.name);
     browser.menuBitmap = bitmaps.get(Layout::kMenuArrow.name);
     browser.buttonOffset = kPresetButtonOffset;
-    root.addView(browser.create());
+    effectView.getPresetInterface().setPresetBrowser(root.addNew<CPresetBrowser>(browser));
 }
 
 void CFXEditorWrapper::valueChanged(CControl* control) {

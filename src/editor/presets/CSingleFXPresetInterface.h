@@ -7,12 +7,18 @@ class ParameterProperty;
 
 namespace Moxel {
 
+class CPresetBrowser;
+
 /// [gui] The ".fxPreset" files of one effect.
 class CSingleFXPresetInterface final : public CPresetInterface {
 public:
     /// Creates the effect's preset folder. `nameProperty` is the text parameter that shows the current preset's name;
     /// it may be null. Neither is owned.
     CSingleFXPresetInterface(CInsertFX* effect, ParameterProperty* nameProperty);
+
+    /// The view that shows this list; null while the window is closed.
+    void setPresetBrowser(CPresetBrowser* view) { browser = view; }
+    CPresetBrowser* getPresetBrowser() const { return browser; }
 
     const CFileTypeFilter& getFileType() const override;
     int getMenuFlags() const override;
@@ -32,6 +38,7 @@ private:
 
     CInsertFX* effect;
     ParameterProperty* nameProperty;
+    CPresetBrowser* browser = nullptr;
     const char* defaultPresetName = "";
     CSinglePresetFile file;
 };
