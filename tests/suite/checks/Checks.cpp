@@ -153,17 +153,17 @@ TEST(AllFormats, GiveTheSameAudio) {
 }
 
 TEST_P(EveryFormat, StaysFiniteUnderRandomSettingsAndBlocks) {
-    struct Session {
+    struct Project {
         double rate;
         int blockSize;
         double tempo;
     };
-    constexpr Session kSessions[] = {{44100, 512, 120}, {48000, 8192, 999}, {8000, 37, 20},        {96000, 1024, 0},
+    constexpr Project kProjects[] = {{44100, 512, 120}, {48000, 8192, 999}, {8000, 37, 20},        {96000, 1024, 0},
                                      {384000, 256, 90}, {1234.57, 64, 120}, {1234567.8, 2048, 120}};
     std::vector<std::string> automated = namesOf(*plugin);
     automated.pop_back();  // the bypass would hide the effect half of the time
 
-    for (const auto& [rate, blockSize, tempo] : kSessions) {
+    for (const auto& [rate, blockSize, tempo] : kProjects) {
         plugin->prepare(rate, blockSize);
         plugin->transport.tempo = tempo;
         for (int round = 0; round < 4; ++round) {
