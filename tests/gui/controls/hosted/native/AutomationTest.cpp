@@ -28,7 +28,7 @@ TEST_F(AutomationTest, AllocatesNothingAndShowsOnTheNextTick) {
     std::jthread([this] {
         const AllocationCounter allocations;
         automateAll(1.0f);
-        EXPECT_EQ(allocations.count(), 0u);
+        EXPECT_EQ(allocations.count(), 0);
     }).join();
     rig.tick();
     EXPECT_STREQ(rig.find<Moxel_ParamDisplay>().at(0)->getText(), "100.0");
