@@ -5,6 +5,7 @@
 #include "gui/controls/Moxel_TextEdit.h"
 #include "support/native/gui/FakeTextEdit.h"
 
+#include <cstring>
 #include <thread>
 
 namespace Moxel {
