@@ -16,12 +16,8 @@ function(yox_plugin)
         return()
     endif()
 
-    # The exports are all that the module has of its own: they draw the rest out of the libraries.
     set(module ${folder}_module)
-    add_library(${module} MODULE ${PROJECT_SOURCE_DIR}/src/hosts/entry/Exports.def)
-    target_link_libraries(${module} PRIVATE yox_hosts ${library})
-    target_link_options(${module} PRIVATE -s LINKER:--gc-sections,--no-insert-timestamp)
-    set_target_properties(${module} PROPERTIES LINKER_LANGUAGE CXX PREFIX "" OUTPUT_NAME ${arg_NAME})
+    yox_plugin_module(${module} NAME ${arg_NAME} LIBRARY ${library})
 
     set(copies
         "${YOX_DIST_DIR}/VST2/${arg_NAME}.dll"
@@ -32,4 +28,16 @@ function(yox_plugin)
             DEPENDS ${module} VERBATIM)
     endforeach()
     add_custom_target(${folder}_dll ALL DEPENDS ${copies})
+endfunction()
+
+# yox_plugin_module(<target> NAME <file name without extension> LIBRARY <target that defines kDeliverable>)
+#
+# A plug-in's DLL, in the build folder. The exports are all that it has of its own: they draw the rest out of the
+# libraries.
+function(yox_plugin_module module)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;LIBRARY" "")
+    add_library(${module} MODULE ${PROJECT_SOURCE_DIR}/src/hosts/entry/Exports.def)
+    target_link_libraries(${module} PRIVATE yox_hosts ${arg_LIBRARY})
+    target_link_options(${module} PRIVATE -s LINKER:--gc-sections,--no-insert-timestamp)
+    set_target_properties(${module} PROPERTIES LINKER_LANGUAGE CXX PREFIX "" OUTPUT_NAME ${arg_NAME})
 endfunction()
