@@ -22,6 +22,11 @@ Host::Image partOf(const Host::Image& image, const Moxel::CRect& rect) {
                       {static_cast<int>(rect.getWidth()), static_cast<int>(rect.getHeight())});
 }
 
+/// VST 2.4 hears the last value once more as an edit ends.
+bool repeatsValue(const std::string& step, const std::string& next) {
+    return step == next && !step.starts_with("begin") && !step.starts_with("end");
+}
+
 struct HostedEditorTest : testing::TestWithParam<Host::Format> {
     /// What the host has heard, with the normalised value of each step.
     Log takeLog() {
@@ -32,6 +37,7 @@ struct HostedEditorTest : testing::TestWithParam<Host::Format> {
             else
                 log.push_back((edit.kind == Host::Edit::Kind::Begin ? "begin " : "end ") + edit.name);
         }
+        log.erase(std::unique(log.begin(), log.end(), repeatsValue), log.end());
         return log;
     }
 
