@@ -22,7 +22,7 @@ Host::Image partOf(const Host::Image& image, const Moxel::CRect& rect) {
                       {static_cast<int>(rect.getWidth()), static_cast<int>(rect.getHeight())});
 }
 
-/// VST 2.4 hears the last value once more as an edit ends.
+/// VST 2.4 hears a new value twice: from the parameter, and from the edit.
 bool repeatsValue(const std::string& step, const std::string& next) {
     return step == next && !step.starts_with("begin") && !step.starts_with("end");
 }
