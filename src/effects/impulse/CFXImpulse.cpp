@@ -1,0 +1,231 @@
+#include "effects/impulse/CFXImpulse.h"
+
+#include "CORE/Registry.h"
+#include "framework/CSettingStore.h"
+#include "framework/IEffectEditor.h"
+
+using namespace Impulse;
+
+namespace {
+
+constexpr float kEngineRate = CImpulseEngine::kSampleRate;
+constexpr int kInitialBlockSize = 1024;
+constexpr int kSpareEngineFrames = 10;
+
+constexpr const char* kThreadingValue = "THREADING";
+constexpr std::string_view kImpulseRecord = "IMPULSE";
+constexpr std::string_view kParameterRecord = "PP_DATA";
+constexpr std::string_view kBareContainerStart = "IMP";
+
+/// The two times are missing because they only change together with a level.
+constexpr std::array kParametersThatRender{kImpulsePitch,   kEnvStartLevel,   kEnvAttackCurve,
+                                           kEnvAttackLevel, kEnvReleaseCurve, kEnvReleaseLevel};
+
+int tailLengthAt(float hostRate) {
+    return static_cast<int>(hostRate * 0.5f);
+}
+
+bool readThreadingSetting() {
+    std::string value;
+    sdkReadRegistryString(Core::productRegistryKey().c_str(), kThreadingValue, value, "TRUE");
+    return value == "TRUE";
+}
+
+}  // namespace
+
+CFXImpulse::CFXImpulse()
+    : CInsertFX({.name = "Impulse",
+                 .parameters = kParameters,
+                 .tailLength = tailLengthAt(kEngineRate),
+                 .hasFactoryPresets = false}) {
+    setBlockSize(kInitialBlockSize);
+    setThreaded(readThreadingSetting());
+    for (const Parameter id : {kEnvAttackTime, kEnvReleaseTime}) {
+        getParameter(id)->displayCallbackWithData = formatEnvelopeTime;
+        getParameter(id)->userData = this;
+    }
+    finishConstruction();
+}
+
+void CFXImpulse::setThreaded(bool on) {
+    engine.setThreaded(on);
+    sdkWriteRegistryString(Core::productRegistryKey().c_str(), kThreadingValue, on ? "TRUE" : "FALSE");
+}
+
+void CFXImpulse::formatEnvelopeTime(ParameterProperty* parameter, float value, std::span<char> text, bool /*withUnit*/,
+                                    void* processor) {
+    const CImpulseEngine& engine = static_cast<const CFXImpulse*>(processor)->engine;
+    const float start = parameter->numericId == kEnvReleaseTime ? engine.getAttackTime() : 0.0f;
+    const float frames = static_cast<float>(engine.getRawFrames()) * (start + (1.0f - start) * value);
+    const float seconds = frames / engine.getPitchFactor() / kEngineRate;
+    const bool isShort = seconds < 1.0f;
+    Core::formatTo(text, "%.2f%%(@%.2f%s)", value * 100.0f, isShort ? seconds * 1000.0f : seconds,
+                   isShort ? "ms" : "s");
+}
+
+/// Renderings and states need the value whether or not audio runs, so it can't wait for `applyParameter`.
+void CFXImpulse::onParameterChanged(ParameterProperty* parameter) {
+    const uint32_t id = parameter->numericId;
+    if (id < kParameterCount)
+        engine.setParameter(id, toEngineUnits(id, parameter->getModulatedValue(*getModulationAmount(id))));
+}
+
+// Audio
+
+void CFXImpulse::onSampleRateChanged() {
+    for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight})
+        converter->setInputRate(getSampleRate());
+    for (CSampleRateConvert_32* converter : {&outputLeft, &outputRight})
+        converter->setOutputRate(getSampleRate());
+    onBlockSizeChanged();
+    engine.setSampleRate(kEngineRate);
+    tail.setLength(tailLengthAt(getSampleRate()));
+}
+
+void CFXImpulse::onBlockSizeChanged() {
+    constexpr float kMostEngineFrames = 1e8f;
+    const int hostFrames = getBlockSize();
+    const float converted = static_cast<float>(hostFrames) * (kEngineRate / getSampleRate()) + 1.0f;
+    hasBuffers = converted < kMostEngineFrames;
+    if (!hasBuffers)
+        return;
+
+    const int engineFrames = static_cast<int>(converted) + kSpareEngineFrames;
+    for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight})
+        hasBuffers &= converter->setBlockSizes(hostFrames, engineFrames);
+    for (CSampleRateConvert_32* converter : {&outputLeft, &outputRight})
+        hasBuffers &= converter->setBlockSizes(engineFrames, hostFrames);
+    for (StereoBuffer* buffer : {&work, &engineOutput}) {
+        buffer->allocate(engineFrames);
+        hasBuffers &= buffer->frames == engineFrames;
+    }
+    hasBuffers &= engine.setBlockSize(engineFrames);
+    for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight, &outputLeft, &outputRight})
+        converter->activate();
+}
+
+void CFXImpulse::render(const Block& block) {
+    if (!hasBuffers)
+        return renderBypassed(block);
+    const int frames = inputLeft.convert(block.in.left, work.left, block.frames);
+    inputRight.convert(block.in.right, work.right, block.frames);
+    if (frames > 0)
+        runGatedEngine(frames);
+    outputLeft.convertBuffered(engineOutput.left, block.out.left, frames, block.frames);
+    outputRight.convertBuffered(engineOutput.right, block.out.right, frames, block.frames);
+}
+
+/// Silent output doesn't mean that the reverb is over: the sound may still be in the pre-delay, or in a gap of the
+/// impulse.
+void CFXImpulse::runGatedEngine(int frames) {
+    const bool hasInput = !work.isSilent(frames);
+    if (!hasInput && !isTailActive())
+        return engineOutput.clear(frames);
+
+    engine.process(work, engineOutput, frames);
+    tail.countWholeBlock(engineOutput, frames);
+    response.setLength(engine.getResponseLength());
+    if (hasInput)
+        response.restart();
+    else
+        response.addSilence(frames);
+}
+
+void CFXImpulse::endTail() {
+    tail.end();
+    response.end();
+}
+
+void CFXImpulse::onReset() {
+    engine.resetSmoothing();
+    engine.clear();
+    for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight, &outputLeft, &outputRight})
+        converter->reset();
+}
+
+// State
+
+Core::Bytes CFXImpulse::getStateData() {
+    CSettingStore store;
+    store.addData(kImpulseRecord, engine.getState());
+    store.addData(kParameterRecord, CInsertFX::getStateData());
+    return store.serialize();
+}
+
+void CFXImpulse::setStateData(Core::ByteSpan data) {
+    // Older states lack these two.
+    getParameter(kMidBoost)->resetToDefault();
+    getParameter(kHighBoost)->resetToDefault();
+
+    CSettingStore store;
+    const bool isBare = Core::asText(data).starts_with(kBareContainerStart);
+    if (!isBare)
+        store.parse(data);
+
+    CPropertyManager& parameters = *getPropertyManager();
+    parameters.suspendNotifications();
+    if (!isLoadingPreset())
+        parameters.resetToDefaults();
+    const bool hasImpulse = isBare || store.hasData(kImpulseRecord);
+    if (hasImpulse)
+        engine.setState(isBare ? data : *store.getData(kImpulseRecord));
+    if (isBare)
+        takeParametersFromEngine();
+    else if (store.hasData(kParameterRecord))
+        parameters.setStateData(*store.getData(kParameterRecord), createIdConverter().get());
+    parameters.resumeNotifications();
+
+    // The parameters have the last word, and may differ from those in the container.
+    const bool hasFailed = (hasImpulse && engine.hasImpulseError()) || !renderIfOutdated();
+    updateEditor(hasFailed);
+}
+
+void CFXImpulse::takeParametersFromEngine() {
+    for (uint32_t id = 0; id < kParameterCount; ++id)
+        getParameter(static_cast<int>(id))->setValue(toPlainValue(id, engine.getParameter(Parameter{id})));
+}
+
+void CFXImpulse::loadDefaultPreset() {
+    CInsertFX::loadDefaultPreset();
+    if (!renderIfOutdated())
+        updateEditor(true);
+}
+
+bool CFXImpulse::renderIfOutdated() {
+    if (!engine.needsRendering())
+        return true;
+    engine.renderImpulse();
+    return !engine.hasImpulseError();
+}
+
+// The editor
+
+void CFXImpulse::loadImpulseFile(const std::string& path) {
+    engine.loadImpulseFile(path);
+    updateEditor(engine.hasImpulseError());
+}
+
+void CFXImpulse::impulseParameterChanged(uint32_t id) {
+    if (std::ranges::count(kParametersThatRender, id) == 0)
+        return;
+    engine.renderImpulse();
+    updateEditor(engine.hasImpulseError());
+}
+
+void CFXImpulse::showImpulseOn(IImpulseDisplay& display) {
+    const Core::ScopedLock guard(displayLock);
+    if (!hasImpulseToShow)
+        return;
+    display.setImpulseOverview(*engine.getImpulseData());
+    display.setImpulseName(engine.getImpulseName());
+}
+
+void CFXImpulse::updateEditor(bool hasFailed) {
+    hasImpulseToShow = true;
+    auto* display = dynamic_cast<IImpulseDisplay*>(getEditor());
+    if (!display)
+        return;
+    showImpulseOn(*display);
+    if (hasFailed)
+        display->showImpulseLoadError();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "dsp/CSampleRateConvert_32.h"
+#include "effects/impulse/CImpulseEngine.h"
+#include "effects/impulse/IImpulseDisplay.h"
+#include "effects/impulse/IImpulseEditorInterface.h"
+#include "framework/CInsertFX.h"
+
+/// The processor of YOX Impulse: the convolution engine between converters to its 44100 Hz and back, and a gate that
+/// rests the engine while there is nothing to hear.
+class CFXImpulse : public CInsertFX, public IImpulseEditorInterface {
+public:
+    CFXImpulse();
+
+    bool isTailActive() const override { return tail.isActive() || response.isActive(); }
+    void endTail() override;
+
+    /// A store of two records: the engine's container and the parameters.
+    Core::Bytes getStateData() override;
+    /// Takes a bare container too, as older projects have it.
+    void setStateData(Core::ByteSpan data) override;
+    void loadDefaultPreset() override;
+
+    void loadImpulseFile(const std::string& path) override;
+    void impulseParameterChanged(uint32_t id) override;
+
+    /// [any but audio] Hands over the impulse and its name, unless nothing has been loaded or rendered yet.
+    void showImpulseOn(IImpulseDisplay& display);
+
+    /// [any] "High Performance Mode". Setting it also stores it for all instances to come.
+    bool isThreaded() const { return engine.isThreaded(); }
+    void setThreaded(bool on);
+
+private:
+    static void formatEnvelopeTime(ParameterProperty* parameter, float value, std::span<char> text, bool withUnit,
+                                   void* processor);
+
+    void render(const Block& block) override;
+    void onReset() override;
+    void onSampleRateChanged() override;
+    void onBlockSizeChanged() override;
+    void onParameterChanged(ParameterProperty* parameter) override;
+
+    void runGatedEngine(int frames);
+    void takeParametersFromEngine();
+    /// False when that failed.
+    bool renderIfOutdated();
+    void updateEditor(bool hasFailed);
+
+    CImpulseEngine engine;
+    TailCounter response{0};  ///< counts the engine's frames since the input fell silent
+
+    CSampleRateConvert_32 inputLeft, inputRight;
+    CSampleRateConvert_32 outputLeft, outputRight;
+    StereoBuffer work;
+    StereoBuffer engineOutput;
+    bool hasBuffers = false;
+
+    Core::CriticalSection displayLock;  ///< of two updates at once, the editor gets the later impulse last
+    std::atomic<bool> hasImpulseToShow{false};
+};

@@ -1,0 +1,268 @@
+#include "effects/impulse/CImpulseEngine.h"
+
+#include "CORE/Paths.h"
+#include "CORE/Strings.h"
+#include "effects/impulse/CImpulseState.h"
+#include "effects/impulse/files/CAIFFReader.h"
+#include "effects/impulse/files/CWaveFile.h"
+
+#include <new>
+
+using namespace Impulse;
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 255;
+
+std::unique_ptr<CChunkFileReader> readerFor(const std::string& path) {
+    if (hasExtension(path.c_str(), ".wav"))
+        return std::make_unique<CWaveFile>();
+    if (hasExtension(path.c_str(), ".aif") || hasExtension(path.c_str(), ".aiff"))
+        return std::make_unique<CAIFFReader>();
+    return nullptr;
+}
+
+void requireAcceptableLength(int64_t frames) {
+    if (frames > CImpulseEngine::kMaxImpulseFrames)
+        throw std::bad_alloc();
+}
+
+/// By linear interpolation, `step` input samples for each output sample.
+void resample(std::span<const float> in, std::span<float> out, double step) {
+    double position = 0.0;
+    for (float& sample : out) {
+        const auto i = std::min(static_cast<std::size_t>(position), in.size() - 1);
+        const float next = in[std::min(i + 1, in.size() - 1)];
+        sample = static_cast<float>(in[i] + (double{next} - in[i]) * (position - static_cast<double>(i)));
+        position += step;
+    }
+}
+
+/// The samples of a file at the engine's rate.
+std::optional<DecodedSamples> readImpulseFile(const std::string& path) {
+    auto reader = readerFor(path);
+    if (!reader || !reader->load(path))
+        return std::nullopt;
+    const double rate = std::trunc(reader->getSampleRate());
+    const auto samples = reader->getSamples();
+    reader.reset();
+    if (!samples || rate <= 0.0 || !std::isfinite(rate))
+        return std::nullopt;
+
+    const double step = rate / CImpulseEngine::kSampleRate;
+    const auto frames = static_cast<int64_t>(samples->frames() / step);
+    requireAcceptableLength(frames);
+    DecodedSamples resampled(static_cast<std::size_t>(frames));
+    resample(samples->left, resampled.left, step);
+    resample(samples->right, resampled.right, step);
+    return resampled;
+}
+
+DecodedSamples render(StereoSpan raw, const RenderParameters& parameters) {
+    CImpulseRenderer renderer;
+    renderer.init(raw, parameters);
+    DecodedSamples impulse(renderer.outputLength());
+    renderer.render(impulse.left.data(), impulse.right.data(), impulse.frames());
+    return impulse;
+}
+
+float squared(float x) {
+    return x * x;
+}
+
+}  // namespace
+
+CImpulseEngine::CImpulseEngine() {
+    for (const ParameterDefinition& row : kParameters)
+        setParameter(row.numericId, toEngineUnits(row.numericId, row.initialValue));
+}
+
+bool CImpulseEngine::setBlockSize(int frames) {
+    return std::ranges::all_of(std::array{&dryInput, &delayedInput, &wet, &tailOutput}, [frames](StereoBuffer* buffer) {
+        buffer->allocate(frames);
+        return buffer->frames == frames;
+    });
+}
+
+void CImpulseEngine::setParameter(uint32_t id, float value) {
+    if (id >= kParameterCount || std::isnan(value))
+        return;
+    const ParameterDefinition& row = kParameters[id];
+    parameterValues[id].store(std::clamp(value, toEngineUnits(id, row.minValue), toEngineUnits(id, row.maxValue)),
+                              std::memory_order_relaxed);
+}
+
+// Audio
+
+void CImpulseEngine::process(const StereoBuffer& in, StereoBuffer& out, int frames) {
+    if (frames <= 0)
+        return;
+    if (renderedFrames == 0)
+        return out.copyChannelsFrom(in, frames);
+
+    takeTargets();
+    applyGain(inputGain, in, dryInput, frames);
+    const Core::ScopedTryLock held(engineLock);
+    if (!held)
+        return out.clear(frames);
+
+    preDelay.process(dryInput, delayedInput, frames, preDelayFrames());
+    convolve(frames);
+    bandLimiter.process(wet, frames);
+    applyGain(impulseGain, wet, wet, frames);
+    boosts.process(wet, frames);
+    applyWidth(stereoWidth, monoLevel, wet, frames);
+    mixDryIn(dryWet, dryInput, wet, frames);
+    applyGain(outputGain, wet, out, frames);
+}
+
+void CImpulseEngine::convolve(int frames) {
+    head.process(delayedInput, wet, frames, CPartitionConvolver::Mode::Direct);
+    if (renderedFrames > kHeadFrames) {
+        tail.process(delayedInput, tailOutput, frames, CPartitionConvolver::Mode::Deferred);
+        mixStereoWithPeaks(wet, tailOutput, frames, nullptr, nullptr);
+    }
+}
+
+void CImpulseEngine::takeTargets() {
+    inputGain.target = getParameter(kInputGain);
+    bandLimiter.lowPassCoefficient.target = squared(getParameter(kLowPass));
+    bandLimiter.highPassCoefficient.target = squared(getParameter(kHighPass));
+    impulseGain.target = getParameter(kImpuseGain);
+    boosts.setGains(getParameter(kMidBoost), getParameter(kHighBoost));
+    stereoWidth.target = getParameter(kStereoWidth);
+    monoLevel.target = getParameter(kMonoLevel);
+    dryWet.target = getParameter(kDryWet);
+    outputGain.target = getParameter(kOutputGain);
+}
+
+int CImpulseEngine::preDelayFrames() const {
+    return static_cast<int>(getParameter(kPreDelay) * sampleRate * 0.001);
+}
+
+void CImpulseEngine::resetSmoothing() {
+    takeTargets();
+    for (Smoothed* setting : {&inputGain, &impulseGain, &monoLevel, &dryWet, &outputGain})
+        setting->snap();
+    bandLimiter.reset();
+    preDelay.clear();
+}
+
+void CImpulseEngine::clear() {
+    preDelay.clear();
+    boosts.clearRunaways();
+    // When the lock is busy, the convolvers are just getting fresh buffers anyway.
+    if (const Core::ScopedTryLock held{engineLock}) {
+        head.reset();
+        tail.reset();
+    }
+}
+
+// The impulse
+
+template <class Change>
+void CImpulseEngine::changeImpulse(Change change) {
+    const Core::ScopedLock guard(impulseLock);
+    try {
+        change();
+        impulseError = false;
+    } catch (const std::bad_alloc&) {
+        impulseError = true;
+    }
+}
+
+/// Everything that can fail comes before the first change.
+void CImpulseEngine::install(RawImpulse impulse) {
+    const RenderParameters parameters = renderParameters();
+    const DecodedSamples samples = render(*impulse, parameters);
+    const StereoSpan whole = samples;
+    const int split = std::min(kHeadFrames, whole.frames());
+    auto headPart = head.prepare(whole.slice(0, split));
+    auto tailPart = tail.prepare(whole.slice(split, whole.frames() - split));
+
+    raw = std::move(impulse);
+    rawFrames = raw->frames();
+    rendered = parameters;
+    pitchFactor = parameters.pitchFactor;
+
+    const Core::ScopedLock swapping(engineLock);  // the old parts are freed after it
+    headPart = head.exchange(std::move(headPart));
+    tailPart = tail.exchange(std::move(tailPart));
+    renderedFrames = whole.frames();
+}
+
+RenderParameters CImpulseEngine::renderParameters() const {
+    const float octaves = getParameter(kImpulsePitch);
+    return {.pitchFactor = 1.0f + (octaves > 0.0f ? octaves : 0.5f * octaves),
+            .startLevel = getParameter(kEnvStartLevel),
+            .attackTime = getParameter(kEnvAttackTime),
+            .attackLevel = getParameter(kEnvAttackLevel),
+            .attackCurve = getParameter(kEnvAttackCurve),
+            .releaseTime = getParameter(kEnvReleaseTime),
+            .releaseLevel = getParameter(kEnvReleaseLevel),
+            .releaseCurve = getParameter(kEnvReleaseCurve)};
+}
+
+void CImpulseEngine::loadImpulseFile(const std::string& path) {
+    changeImpulse([&] {
+        auto samples = readImpulseFile(path);
+        if (!samples)
+            return;
+        std::string storedPath = path.substr(0, CImpulseState::kMaxSampleNameLength);
+        install(std::make_shared<DecodedSamples>(std::move(*samples)));
+        impulsePath = std::move(storedPath);
+    });
+}
+
+void CImpulseEngine::renderImpulse() {
+    changeImpulse([this] { install(raw); });
+}
+
+bool CImpulseEngine::needsRendering() const {
+    const Core::ScopedLock guard(impulseLock);
+    return renderParameters() != rendered;
+}
+
+Core::Bytes CImpulseEngine::getState() const {
+    const Core::ScopedLock guard(impulseLock);
+    CImpulseState state;
+    state.setParameterCount(kParameterCount);
+    state.setFrameCount(raw->frames());
+    state.build();
+    for (int id = 0; const ParameterDefinition& row : kParameters) {
+        state.setParameterRecord(id, {row.idFormat, parameterValues[id], row.minValue, row.maxValue});
+        ++id;
+    }
+    state.setSampleName(impulsePath);
+    state.writeSamples(*raw);
+    return state.pack();
+}
+
+void CImpulseEngine::setState(Core::ByteSpan data) {
+    changeImpulse([&] {
+        CImpulseState state;
+        if (state.unpack(data)) {
+            // The oldest states end before these two.
+            setParameter(kImpuseGain, 1.0f);
+            setParameter(kMonoLevel, 1.0f);
+        }
+        if (state.getParameterCount() <= int{kParameterCount})
+            for (int id = 0; id < state.getParameterCount(); ++id)
+                setParameter(id, state.getParameterRecord(id).value);
+
+        requireAcceptableLength(state.getFrameCount());
+        std::string storedPath = state.getSampleName();
+        install(state.getFrameCount() > 0 ? std::make_shared<const DecodedSamples>(state.readSamples()) : raw);
+        impulsePath = std::move(storedPath);
+    });
+}
+
+std::shared_ptr<const DecodedSamples> CImpulseEngine::getImpulseData() const {
+    const Core::ScopedLock guard(impulseLock);
+    return raw;
+}
+
+std::string CImpulseEngine::getImpulseName() const {
+    const Core::ScopedLock guard(impulseLock);
+    return getFileName(impulsePath).substr(0, kMaxNameLength);
+}

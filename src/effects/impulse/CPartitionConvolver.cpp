@@ -1,0 +1,207 @@
+#include "effects/impulse/CPartitionConvolver.h"
+
+#include "platform/ipp/Vector.h"
+
+#include <new>
+
+namespace {
+
+using enum CPartitionConvolver::Channel::Buffer;
+
+void requireMemory(bool allocated) {
+    if (!allocated)
+        throw std::bad_alloc();
+}
+
+IppPtr<uint8_t> allocateFftWork(int fftSize) {
+    IppPtr<uint8_t> work(ippsMalloc_8u(ippsFFTGetSize_R_32f(fftOrder(fftSize)).work));
+    requireMemory(work != nullptr);
+    return work;
+}
+
+}  // namespace
+
+CPartitionConvolver::CPartitionConvolver(int size, StereoSpan impulse, Threading threading)
+    : fftSize(size), partitionSize(size / 2), jobWork(allocateFftWork(size)), threaded(threading == Threading::On) {
+    requireMemory(createRealFftSpec(fftSpec, fftOrder(size), FftScaling::None, FftHint::Fast, fftWork));
+    setImpulse(impulse);
+}
+
+CPartitionConvolver::~CPartitionConvolver() {
+    stopRequested = true;
+    workEvent.set();
+    stopThread(workerThread);
+}
+
+CPartitionConvolver::Partitions CPartitionConvolver::prepare(StereoSpan impulse) const {
+    const int count = (impulse.frames() + partitionSize - 1) / partitionSize;
+    if (count == 0)
+        return nullptr;
+
+    const IppPtr<uint8_t> work = allocateFftWork(fftSize);
+    const auto partition = [&](std::span<const float> samples, Channel& channel) {
+        requireMemory(channel.partitions.allocate(fftSize, count) && channel.buffers.allocate(fftSize, kCount) &&
+                      channel.ring.allocate(count, fftSize));
+        for (int i = 0, start = 0; i < count; ++i, start += partitionSize) {
+            float* spectrum = channel.partitions.channel(i);
+            // The transforms don't normalise, so this makes up for the way there and back.
+            ippsMulC_32f(&samples[start], 1.0f / static_cast<float>(fftSize), spectrum,
+                         std::min(partitionSize, impulse.frames() - start));
+            ippsFFTFwd_RToPack_32f(spectrum, spectrum, fftSpec.get(), work.get());
+        }
+    };
+    auto prepared = std::make_unique<Partitions::element_type>();
+    partition(impulse.left, prepared->front());
+    partition(impulse.right, prepared->back());
+    return prepared;
+}
+
+CPartitionConvolver::Partitions CPartitionConvolver::exchange(Partitions next) {
+    const Core::ScopedLock processing(processLock);
+    const Core::ScopedLock handoff(handoffLock);
+    channels.swap(next);
+    partitionCount = channels ? static_cast<int>(channels->front().partitions.channelCount()) : 0;
+    workPending = false;
+    return next;
+}
+
+void CPartitionConvolver::reset() {
+    const Core::ScopedLock processing(processLock);
+    const Core::ScopedLock handoff(handoffLock);
+    if (!channels)
+        return;
+    for (Channel& channel : *channels) {
+        channel.buffers.clear();
+        channel.ring.clear();
+    }
+}
+
+void CPartitionConvolver::process(const StereoBuffer& in, StereoBuffer& out, int frames, Mode mode) {
+    const Core::ScopedLock processing(processLock);
+    if (!channels)
+        return out.copyChannelsFrom(in, frames);
+
+    for (int at = 0; at < frames;) {
+        const Piece piece{{in.left + at, in.right + at},
+                          {out.left + at, out.right + at},
+                          std::min(frames - at, partitionSize - fill)};
+        if (mode == Mode::Direct)
+            processDirect(piece);
+        else
+            processDeferred(piece);
+        at += piece.frames;
+    }
+}
+
+void CPartitionConvolver::processDirect(const Piece& piece) {
+    const bool endsBlock = fill + piece.frames == partitionSize;
+    for (std::size_t side = 0; side < channels->size(); ++side) {
+        Channel& channel = (*channels)[side];
+        if (fill == 0)
+            beginDirectBlock(channel);
+        ippsCopy_32f(piece.in[side], channel[kInputBlock] + fill, piece.frames);
+
+        // The transform is linear, so adding the new samples alone brings the block's spectrum up to date.
+        ippsCopy_32f(piece.in[side], channel[kSubBlock] + fill, piece.frames);
+        forward(channel[kSubBlock], channel[kInputSpectrum]);
+        ippsZero_32f(channel[kSubBlock] + fill, piece.frames);
+        accumulate(channel, channel[kInputSpectrum], 0);
+        ippsFFTInv_PackToR_32f(channel[kAccumulator], channel[kResult], fftSpec.get(), fftWork.get());
+        writeOutput(channel, piece.out[side], piece.frames);
+
+        if (endsBlock) {
+            forward(channel[kInputBlock], channel[kInputSpectrum]);
+            ippsCopy_32f(channel[kResult] + partitionSize, channel[kOverlap], partitionSize);
+        }
+    }
+    fill = endsBlock ? 0 : fill + piece.frames;
+}
+
+/// Sums what the past blocks contribute to the new one.
+void CPartitionConvolver::beginDirectBlock(Channel& channel) {
+    ippsZero_32f(channel[kAccumulator], fftSize);
+    for (int partition = 1; partition < partitionCount; ++partition)
+        accumulate(channel, channel.ring.pushOrGet(channel[kInputSpectrum], partition - 1), partition);
+}
+
+void CPartitionConvolver::processDeferred(const Piece& piece) {
+    for (std::size_t side = 0; side < channels->size(); ++side) {
+        Channel& channel = (*channels)[side];
+        ippsCopy_32f(piece.in[side], channel[kInputBlock] + fill, piece.frames);
+        writeOutput(channel, piece.out[side], piece.frames);
+    }
+    fill += piece.frames;
+
+    if (fill == partitionSize) {
+        endDeferredBlock();
+    } else if (!usesWorker()) {
+        const Core::ScopedLock handoff(handoffLock);
+        if (workPending)
+            multiplyPartitionsUpTo(static_cast<int>(int64_t{partitionCount} * fill / partitionSize));
+    }
+}
+
+void CPartitionConvolver::endDeferredBlock() {
+    fill = 0;
+    for (Channel& channel : *channels) {
+        ippsCopy_32f(channel[kResult] + partitionSize, channel[kOverlap], partitionSize);
+        forward(channel[kInputBlock], channel[kInputSpectrum]);
+    }
+    if (threaded && !workerThread)
+        workerThread = createWorkerThread(workerProc, this, ThreadPriority::kBelowNormal);
+
+    {
+        const Core::ScopedLock handoff(handoffLock);
+        finishPendingJob();
+        for (Channel& channel : *channels) {
+            ippsCopy_32f(channel[kPendingResult], channel[kResult], fftSize);
+            channel.ring.push(channel[kInputSpectrum]);
+        }
+        progress = 0;
+        workPending = true;
+    }
+    if (usesWorker())
+        workEvent.set();
+}
+
+void CPartitionConvolver::writeOutput(Channel& channel, float* out, int frames) const {
+    ippsCopy_32f(channel[kOverlap] + fill, out, frames);
+    ippsAdd_32f_I(channel[kResult] + fill, out, frames);
+    ippsMulC_32f_I(kOutputScale, out, frames);
+}
+
+void CPartitionConvolver::multiplyPartitionsUpTo(int end) {
+    for (; progress < end; ++progress)
+        for (Channel& channel : *channels)
+            accumulate(channel, channel.ring.get(progress), progress);
+}
+
+void CPartitionConvolver::finishPendingJob() {
+    if (!workPending)
+        return;
+    multiplyPartitionsUpTo(partitionCount);
+    for (Channel& channel : *channels) {
+        ippsFFTInv_PackToR_32f(channel[kAccumulator], channel[kPendingResult], fftSpec.get(), jobWork.get());
+        ippsZero_32f(channel[kAccumulator], fftSize);
+    }
+    workPending = false;
+}
+
+unsigned long CPartitionConvolver::workerProc(void* convolver) {
+    auto& self = *static_cast<CPartitionConvolver*>(convolver);
+    while (!self.stopRequested) {
+        self.workEvent.wait();
+        self.workEvent.reset();
+        const Core::ScopedLock handoff(self.handoffLock);
+        self.finishPendingJob();
+    }
+    return 0;
+}
+
+void CPartitionConvolver::accumulate(Channel& channel, const float* spectrum, int partition) const {
+    ippsAddProductPack_32f(spectrum, channel.partitions.channel(partition), channel[kAccumulator], fftSize);
+}
+
+void CPartitionConvolver::forward(const float* samples, float* spectrum) {
+    ippsFFTFwd_RToPack_32f(samples, spectrum, fftSpec.get(), fftWork.get());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "effects/impulse/files/CChunkFileReader.h"
+
+class StreamFile;
+
+/// One text of a file's "INFO" list.
+struct InfoEntry {
+    std::string id;  ///< four characters
+    std::string text;
+
+    bool operator==(const InfoEntry&) const = default;
+};
+
+/// Reads WAV files of 8, 16, 24 and 32-bit integers and of 32-bit floats, and writes those of 16 bits.
+class CWaveFile final : public CChunkFileReader {
+public:
+    enum FormatTag : uint16_t { kPcm = 1, kFloat = 3, kExtensible = 0xFFFE };
+
+    /// One pointer for each of the writer's `channelCount` channels.
+    using Channels = const float* const*;
+
+    float getSampleRate() const override;
+    std::optional<DecodedSamples> getSamples() const override;
+    void clear() override;
+
+    /// Reads an open file from its start, keeping the chunks and texts that were read before.
+    bool parse(StreamFile& file);
+    /// Adds the texts of the first "LIST" chunk to `infoEntries`. Loading does this.
+    void parseInfo();
+
+    /// Writes the samples and `infoEntries`. False unless `bitsPerSample` is 16 and the whole file was written.
+    bool write(const std::string& path, Channels channels, int frames) const;
+    /// Interleaved; empty unless `bitsPerSample` is 16.
+    Core::Bytes convertToInt16(Channels channels, int frames) const;
+    Core::Bytes interleaveInt16(Channels channels, int frames) const;
+    /// The "LIST" chunk of `infoEntries`, with its header.
+    Core::Bytes buildInfoChunk() const;
+
+    std::vector<InfoEntry> infoEntries;
+
+    // For the writer alone; loading leaves them as they are.
+    uint16_t formatTag = kPcm;
+    uint16_t bitsPerSample = 16;
+    uint32_t sampleRate = 44100;
+    uint16_t channelCount = 2;
+
+private:
+    bool parseBytes(Core::ByteSpan file) override;
+    Core::Bytes buildFormatBody() const;
+};
