@@ -1,5 +1,6 @@
 #include "effects/impulse/CFXImpulse.h"
 
+#include "CORE/Format.h"
 #include "CORE/Registry.h"
 #include "framework/CSettingStore.h"
 #include "framework/IEffectEditor.h"
