@@ -1,0 +1,133 @@
+#include "effects/impulse/CFXImpulse.h"
+
+#include "../Impulses.h"
+#include "CORE/Registry.h"
+#include "support/native/CORE/FakeSystem.h"
+#include "support/plugin_rig/PluginRig.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using enum Impulse::Parameter;
+
+/// While this isn't negative, only so many more aligned blocks can be had.
+std::atomic<int> alignedBlocksLeft{-1};
+
+}  // namespace
+
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    if (alignedBlocksLeft == 0)
+        return nullptr;
+    if (alignedBlocksLeft > 0)
+        --alignedBlocksLeft;
+    return operator new(size, alignment);
+}
+
+namespace {
+
+class Processor : public testing::Test, public Moxel::HostedPlugin {
+protected:
+    /// Wet only, with an envelope that leaves the impulse as it is.
+    void load(const DecodedSamples& impulse, float preDelayMs = 0) {
+        effect.loadState(containerOf(impulse, {1, 1, 1, preDelayMs, 1, 0, 1, 0, 1, 0, 0, 1, 1, 0, 1}));
+    }
+
+    DecodedSamples run(const DecodedSamples& input) {
+        return inBlocks(input, {512}, [this](auto& in, auto& out, int n) { effect.process(in, out, nullptr, n); });
+    }
+
+    std::string textOf(uint32_t id) {
+        std::array<char, 64> text{};
+        parameter(id).formatValue(parameter(id).getValue(), text, kFormatUnit);
+        return text.data();
+    }
+
+    CFXImpulse& effect = dynamic_cast<CFXImpulse&>(*plugin().getEffect());
+};
+
+TEST_F(Processor, AShortHitAfterSilenceGetsItsReverbHoweverLate) {
+    load(spike(40000, 30000), 1000);
+    run(DecodedSamples(80000));
+    EXPECT_FALSE(effect.isTailActive());
+
+    EXPECT_LT(distance(run(spike(75000, 0, 1)), spike(75000, 44100 + 30000, 0.5f * kWetScale)), 1e-6f);
+    run(DecodedSamples(60000));
+    EXPECT_FALSE(effect.isTailActive());
+}
+
+TEST_F(Processor, ABareContainerBecomesPlainValues) {
+    parameter(kHighBoost).setValue(6);
+    effect.loadState(containerOf(spike(88200), {1, 1, 0.3f, 20, 1, 1, 0.5f, 0, 0, 0.25f, 0, 1, 0.5f, 0, 0, 2}));
+    const std::pair<uint32_t, float> expected[] = {
+        {kDryWet, 0.3f}, {kImpulsePitch, 12}, {kLowPass, 0.5f}, {kImpuseGain, 6.0206f}, {kMonoLevel, 1}, {kHighBoost, 0}};
+    for (const auto& [id, value] : expected)
+        EXPECT_NEAR(parameter(id).getValue(), value, 1e-4f) << id;
+
+    // Two seconds, played twice as fast.
+    EXPECT_EQ(textOf(kEnvAttackTime), "25.00%(@250.00ms)");
+    EXPECT_EQ(textOf(kEnvReleaseTime), "50.00%(@625.00ms)");
+    parameter(kEnvReleaseTime).setValue(1);
+    EXPECT_EQ(textOf(kEnvReleaseTime), "100.00%(@1.00s)");
+}
+
+TEST_F(Processor, AStateThatIsNoneGivesTheDefaultsAndKeepsTheImpulse) {
+    load(spike(100, 50));
+    effect.loadState(Core::asBytes("IM"));
+    EXPECT_EQ(parameter(kEnvAttackTime).getValue(), 0.0f);
+    // After 50 ms, and half way down the default envelope.
+    EXPECT_NEAR(run(spike(3000, 0, 1)).left[2205 + 50], 0.25f * kWetScale, 1e-6f);
+}
+
+TEST_F(Processor, WhereverMemoryRunsOutTheOldImpulsePlaysOn) {
+    const TempFolder folder;
+    const std::string longer = writeWave(folder, "Longer.wav", spike(17000, 9));
+    load(spike(100, 5));
+    for (int failures = 0;; ++failures) {
+        alignedBlocksLeft = failures;
+        effect.loadImpulseFile(longer);
+        if (alignedBlocksLeft.exchange(-1) > 0)
+            break;
+        const bool failed = std::ssize(FakeSystem::shownBoxes()) == failures + 1;
+        ASSERT_LT(distance(run(spike(200, 0, 1)), spike(200, failed ? 5 : 9, 0.5f * kWetScale)), 1e-5f) << failures;
+    }
+    ASSERT_GT(FakeSystem::shownBoxes().size(), 40u);
+    EXPECT_EQ(FakeSystem::shownBoxes().front().caption, "Error");
+    EXPECT_EQ(FakeSystem::shownBoxes().front().text, "Error while loading impulse-data");
+}
+
+TEST_F(Processor, OnlyTrueInCapitalsKeepsTheWorker) {
+    const std::string key = Core::productRegistryKey();
+    EXPECT_TRUE(effect.isThreaded());
+    FakeSystem::setRegistryValue(FakeSystem::Hive::kUser, key, "THREADING", "true");
+    EXPECT_FALSE(std::make_unique<CFXImpulse>()->isThreaded());
+    EXPECT_EQ(FakeSystem::registryValue(FakeSystem::Hive::kUser, key, "THREADING"), "FALSE");
+}
+
+TEST(ImpulseThreads, ImpulsesAndStatesChangeWhileAudioRunsAndTheEditorDraws) {
+    Moxel::PluginRig rig;
+    auto& effect = dynamic_cast<CFXImpulse&>(*rig.plugin().getEffect());
+    const Core::Bytes states[] = {containerOf(stereoNoise(30000, 1)), containerOf(spike(100)), effect.saveState()};
+    std::atomic<bool> done{false};
+    std::jthread audio([&] {
+        while (!done)
+            rig.play(0.5f, 0.25f, 20);
+    });
+    std::jthread host([&] {
+        for (int round = 0; round < 12; ++round) {
+            effect.loadState(states[round % 3]);
+            rig.parameter(kPreDelay).setValue(static_cast<float>(round));
+            effect.saveState();
+        }
+        done = true;
+    });
+    while (!done) {
+        effect.setThreaded(!effect.isThreaded());
+        effect.impulseParameterChanged(kImpulsePitch);
+        rig.tick();
+    }
+}
+
+}  // namespace
