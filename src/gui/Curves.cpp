@@ -2,12 +2,6 @@
 
 namespace Moxel {
 
-float shapeCurve(float curvature, float t) {
-    if (curvature < 0.0f)
-        return (1.0f - curvature) * t / (1.0f - curvature * t);
-    return 1.0f - (1.0f + curvature) * (1.0f - t) / (curvature * (1.0f - t) + 1.0f);
-}
-
 CPoint pointOnSegment(const CPoint& a, const CPoint& b, double shareOfX, float shareOfY) {
     return {static_cast<float>(a.x) + static_cast<float>(b.x - a.x) * shareOfX,
             static_cast<float>(a.y) + static_cast<float>(b.y - a.y) * shareOfY};

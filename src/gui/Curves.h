@@ -1,11 +1,11 @@
 #pragma once
 
+#include "dsp/CurveShape.h"
 #include "gui/CPoint.h"
 
 namespace Moxel {
 
-/// Bends t (0..1): a negative curvature rises early, a positive one late, zero is the straight line.
-float shapeCurve(float curvature, float t);
+using ::shapeCurve;
 
 /// The point that has gone these shares (0..1) of the way from `a` to `b`.
 CPoint pointOnSegment(const CPoint& a, const CPoint& b, double shareOfX, float shareOfY);

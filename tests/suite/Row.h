@@ -19,6 +19,8 @@ struct Row {
     std::vector<Host::Setting> working;
     /// The parameters whose changes are known to allocate.
     std::vector<std::string> allocating;
+    /// Gives the effect what it needs to do anything, where settings can't.
+    void (*equip)(Host::Plugin&) = [](Host::Plugin&) {};
 };
 
 /// Each file in plugins/ defines it.

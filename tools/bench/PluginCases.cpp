@@ -12,6 +12,10 @@ struct Row {
     void (*prepare)(Host::Plugin&) = nullptr;  ///< for what settings cannot do
 };
 
+void loadImpulseOfThreeSeconds(Host::Plugin& plugin) {
+    plugin.setState(Host::withImpulse(plugin.state(), Host::stereoNoise(0.05f, 3 * 44100, 7)));
+}
+
 std::vector<Row> rows() {
     return {
         // Distortion
@@ -32,6 +36,8 @@ std::vector<Row> rows() {
         // Equalizer
 
         // Impulse
+        {"YOX Impulse", "3 s", 200, {}, Input::Noise, loadImpulseOfThreeSeconds},
+        {"YOX Impulse", "3 s, silence", 200, {}, Input::Silence, loadImpulseOfThreeSeconds},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "CORE/Compression.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -100,6 +101,37 @@ Bytes rewriteValue(ByteSpan blob, std::string_view id, const std::function<void(
     return result;
 }
 
+/// One without parameters of its own.
+Bytes impulseContainer(const Stereo& impulse, std::string_view path) {
+    constexpr size_t kTextSize = 128, kParameterBlockOffset = 140, kSampleBlockOffset = 148, kPathSize = 1024;
+    constexpr size_t kSamplesOffset = 1180, kOuterHeaderSize = 20;
+    ByteWriter inner;
+    inner.zeros(kTextSize);
+    for (const size_t field : {kSamplesOffset + 4 * impulse.size(), kParameterBlockOffset, kSampleBlockOffset})
+        inner.write<uint32_t>(static_cast<uint32_t>(field));
+    inner.field("PARM", 8);
+    inner.text("SMPL");
+    inner.field(path, kPathSize);
+    inner.write<uint32_t>(static_cast<uint32_t>(impulse.size()));
+    for (size_t i = 0; i < impulse.size(); ++i)
+        for (const float sample : {impulse.left[i], impulse.right[i]})
+            inner.write<int16_t>(static_cast<int16_t>(std::clamp(sample * 32768.0f, -32767.0f, 32767.0f)));
+
+    const Bytes stream = Core::zlibCompress(inner.data());
+    ByteWriter container;
+    container.field("IMP_", 8);
+    for (const size_t field : {kOuterHeaderSize + stream.size(), inner.size(), stream.size()})
+        container.write<uint32_t>(static_cast<uint32_t>(field));
+    container.bytes(stream);
+    return container.take();
+}
+
+Bytes& dataOf(std::vector<StateRecord>& records, const std::string& name) {
+    const auto record = std::ranges::find(records, name, &StateRecord::name);
+    require(record != records.end(), "the state has no record \"" + name + '"');
+    return record->data;
+}
+
 }  // namespace
 
 std::vector<StateRecord> parseState(ByteSpan blob) {
@@ -160,6 +192,14 @@ float storedValue(ByteSpan blob, std::string_view id) {
 
 Bytes withStoredValue(ByteSpan blob, std::string_view id, float value) {
     return rewriteValue(blob, id, [=](float& stored) { stored = value; });
+}
+
+Bytes withImpulse(ByteSpan blob, const Stereo& impulse, std::string_view path) {
+    std::vector<StateRecord> records = parseState(blob);
+    std::vector<StateRecord> effectRecords = parseState(dataOf(records, "FX_DATA"));
+    dataOf(effectRecords, "IMPULSE") = impulseContainer(impulse, path);
+    dataOf(records, "FX_DATA") = makeState(effectRecords);
+    return makeState(records);
 }
 
 Bytes stateOfPreset(ByteSpan file) {

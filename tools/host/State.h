@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CORE/Bytes.h"
+#include "host/Stereo.h"
 
 #include <string>
 
@@ -31,6 +32,9 @@ struct StoredParameter {
 std::vector<StoredParameter> storedParameters(Core::ByteSpan blob);
 float storedValue(Core::ByteSpan blob, std::string_view id);
 Bytes withStoredValue(Core::ByteSpan blob, std::string_view id, float value);
+
+/// A state of YOX Impulse with this impulse (at 44100 Hz) in place of its own. The parameters stay.
+Bytes withImpulse(Core::ByteSpan blob, const Stereo& impulse, std::string_view path = "Impulse.wav");
 
 /// The state that holds the data and the name of an .fxPreset file.
 Bytes stateOfPreset(Core::ByteSpan file);

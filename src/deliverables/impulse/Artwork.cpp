@@ -1,4 +1,4 @@
-#include "effects/impulse/ImpulseLayout.h"
+#include "effects/impulse/editor/ImpulseLayout.h"
 
 Layout::Panel getPanel() {
     return {Layout::Family::Reverb, "Convolution reverb", ImpulseLayout::kItems};

@@ -1,7 +1,7 @@
 #include "framework/Deliverable.h"
 
 #include "effects/impulse/CFXImpulse.h"
-#include "effects/impulse/CFXImpulseEditor.h"
+#include "effects/impulse/editor/CFXImpulseEditor.h"
 #include "framework/EffectFactory.h"
 
 constinit const Deliverable kDeliverable{

@@ -1,12 +1,11 @@
 #include "effects/impulse/CImpulseRenderer.h"
 
-#include "gui/Curves.h"
+#include "dsp/CurveShape.h"
 
 namespace {
 
-/// With the very curve that the envelope editor draws.
 float levelBetween(float from, float to, float curvature, float share) {
-    return from + (to - from) * Moxel::shapeCurve(curvature, share);
+    return from + (to - from) * shapeCurve(curvature, share);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(ImpulseFiles, DecodeToTheseSamples) {
         {"extensible floats", wave(extensibleFloat + chunk("data", bytesOf(endian::little, 2.0f, -INFINITY))),
          {2, 0}, {2, 0}},
         {"behind an odd chunk", wave(chunk("JUNK", "odd") + mono8 + chunk("data", "\xC0")), {0.5f}, {0.5f}},
-        {"data that claims 4 GB", wave(mono8 + "data\xFF\xFF\xFF\xFF\xC0"), {0.5f}, {0.5f}},
+        {"data that claims 4 GB", wave(mono8 + "data\xFF\xFF\xFF\xFF\xC0\x80"), {0.5f, 0}, {0.5f, 0}},
         {"no frames", wave(mono8 + chunk("data", "")), {}, {}},
         {"the first of two formats",
          aiff(common(2, 1, 16) + common(1, 4, 8) + sound(bytesOf(endian::big, kTop, kBottom))), {1}, {-1}},

@@ -66,6 +66,11 @@ int measuredDelay(Plugin& plugin) {
     return static_cast<int>(peakPosition(plugin.render(impulse(0.25f, 2 * kImpulseAt, kImpulseAt)).left)) - kImpulseAt;
 }
 
+void setToWork(Plugin& plugin) {
+    kRow.equip(plugin);
+    plugin.set(kRow.working);
+}
+
 Stereo renderNoise(Plugin& plugin) {
     return plugin.render(stereoNoise(0.7f, kHalfASecond), stereoNoise(0.7f, kHalfASecond, 2));
 }
@@ -130,7 +135,7 @@ TEST_P(EveryFormat, RestoresEveryParameterIntoANewInstance) {
 }
 
 TEST_P(EveryFormat, RestoresTheSoundIntoANewInstance) {
-    plugin->set(kRow.working);
+    setToWork(*plugin);
     const auto restored = Plugin::load(kRow.name, GetParam());
     restored->setState(plugin->state());
     restored->reset();
@@ -146,7 +151,7 @@ TEST(AllFormats, GiveTheSameAudio) {
     for (const Format format : kFormats) {
         const auto plugin = Plugin::load(kRow.name, format);
         plugin->transport = {.tempo = 97.0, .position = 30000};
-        plugin->set(kRow.working);
+        setToWork(*plugin);
         results.push_back(renderNoise(*plugin));
         EXPECT_LT(maxDifference(results.back(), results.front()), 1e-6f) << formatName(format);
     }
@@ -162,6 +167,7 @@ TEST_P(EveryFormat, StaysFiniteUnderRandomSettingsAndBlocks) {
                                      {384000, 256, 90}, {1234.57, 64, 120}, {1234567.8, 2048, 120}};
     std::vector<std::string> automated = namesOf(*plugin);
     automated.pop_back();  // the bypass would hide the effect half of the time
+    kRow.equip(*plugin);
 
     for (const auto& [rate, blockSize, tempo] : kProjects) {
         plugin->prepare(rate, blockSize);
@@ -176,7 +182,7 @@ TEST_P(EveryFormat, StaysFiniteUnderRandomSettingsAndBlocks) {
 }
 
 TEST_P(EveryFormat, SoundsAgainAfterInputThatIsNoSound) {
-    plugin->set(kRow.working);
+    setToWork(*plugin);
     for (const float sample : {NAN, INFINITY, -1e30f}) {
         const Samples poison(2048, sample);
         plugin->render(poison, poison);
@@ -191,7 +197,7 @@ TEST_P(EveryFormat, AllocatesNothingWhileProcessing) {
     std::vector<std::string> automated = namesOf(*plugin);
     for (const std::string& name : kRow.allocating)
         std::erase(automated, name);
-    plugin->set(kRow.working);
+    setToWork(*plugin);
     Stereo audio = stereoNoise(1.0f, 2 * kHalfASecond);
 
     const ModuleAllocationCounter allocations(plugin->module());
@@ -222,7 +228,7 @@ TEST(Vst3Texts, AreReadBackAsTheyAreShown) {
 
 TEST_P(EveryFormat, EditorOpensAgainAndAgainWhileAudioRuns) {
     ASSERT_TRUE(plugin->identity().hasEditor);
-    plugin->set(kRow.working);
+    setToWork(*plugin);
     plugin->takeEdits();
     const AudioThread audio(*plugin, demoLoop());
     for (int round = 0; round < 3; ++round) {

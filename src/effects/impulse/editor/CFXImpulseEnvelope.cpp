@@ -1,4 +1,4 @@
-#include "effects/impulse/views/CFXImpulseEnvelope.h"
+#include "effects/impulse/editor/CFXImpulseEnvelope.h"
 
 #include "editor/Palette.h"
 #include "framework/ParameterProperty.h"

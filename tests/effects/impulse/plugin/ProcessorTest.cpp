@@ -1,6 +1,6 @@
 #include "effects/impulse/CFXImpulse.h"
 
-#include "../Impulses.h"
+#include "effects/impulse/Impulses.h"
 #include "CORE/Registry.h"
 #include "support/native/CORE/FakeSystem.h"
 #include "support/plugin_rig/PluginRig.h"
@@ -45,17 +45,32 @@ protected:
         return text.data();
     }
 
-    CFXImpulse& effect = dynamic_cast<CFXImpulse&>(*plugin().getEffect());
+    CFXImpulse& effect = dynamic_cast<CFXImpulse&>(plugin().getEffect());
 };
 
 TEST_F(Processor, AShortHitAfterSilenceGetsItsReverbHoweverLate) {
     load(spike(40000, 30000), 1000);
-    run(DecodedSamples(80000));
+    run(DecodedSamples(90000));
     EXPECT_FALSE(effect.isTailActive());
 
     EXPECT_LT(distance(run(spike(75000, 0, 1)), spike(75000, 44100 + 30000, 0.5f * kWetScale)), 1e-6f);
     run(DecodedSamples(60000));
     EXPECT_FALSE(effect.isTailActive());
+}
+
+TEST_F(Processor, AProjectKeepsItsImpulseWhenTheFileIsGone) {
+    effect.loadImpulseFile(writeWave(TempFolder(), "Gone.wav", stereoNoise(20000, 1), 48000));
+    parameter(kImpulsePitch).setValue(-3);
+    effect.impulseParameterChanged(kImpulsePitch);
+    effect.reset();
+    const Core::Bytes project = effect.saveState();
+    const DecodedSamples original = run(spike(30000));
+    ASSERT_NE(original.left[20000], 0.0f);
+
+    load(spike(100));
+    effect.loadState(project);
+    EXPECT_EQ(effect.saveState(), project);
+    EXPECT_LT(distance(run(spike(30000)), original), 1e-5f);
 }
 
 TEST_F(Processor, ABareContainerBecomesPlainValues) {
@@ -108,7 +123,7 @@ TEST_F(Processor, OnlyTrueInCapitalsKeepsTheWorker) {
 
 TEST(ImpulseThreads, ImpulsesAndStatesChangeWhileAudioRunsAndTheEditorDraws) {
     Moxel::PluginRig rig;
-    auto& effect = dynamic_cast<CFXImpulse&>(*rig.plugin().getEffect());
+    auto& effect = dynamic_cast<CFXImpulse&>(rig.plugin().getEffect());
     const Core::Bytes states[] = {containerOf(stereoNoise(30000, 1)), containerOf(spike(100)), effect.saveState()};
     std::atomic<bool> done{false};
     std::jthread audio([&] {

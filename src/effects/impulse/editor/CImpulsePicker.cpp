@@ -1,4 +1,4 @@
-#include "effects/impulse/views/CImpulsePicker.h"
+#include "effects/impulse/editor/CImpulsePicker.h"
 
 #include "CORE/Paths.h"
 #include "CORE/Registry.h"

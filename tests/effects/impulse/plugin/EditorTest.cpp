@@ -1,10 +1,10 @@
-#include "../Impulses.h"
+#include "effects/impulse/Impulses.h"
 #include "CORE/Registry.h"
 #include "effects/impulse/CFXImpulse.h"
-#include "effects/impulse/ImpulseLayout.h"
-#include "effects/impulse/views/CFXImpulseEnvelope.h"
-#include "effects/impulse/views/CFXImpulseScope.h"
-#include "effects/impulse/views/CMTOptionView.h"
+#include "effects/impulse/editor/ImpulseLayout.h"
+#include "effects/impulse/editor/CFXImpulseEnvelope.h"
+#include "effects/impulse/editor/CFXImpulseScope.h"
+#include "effects/impulse/editor/CMTOptionView.h"
 #include "gui/controls/CTextLabel.h"
 #include "gui/controls/Moxel_AnimKnob.h"
 #include "gui/controls/Moxel_TextEdit.h"
@@ -50,7 +50,7 @@ protected:
         return FakeSystem::registryValue(FakeSystem::Hive::kUser, Core::productRegistryKey(), name);
     }
 
-    CFXImpulse& effect = dynamic_cast<CFXImpulse&>(*plugin().getEffect());
+    CFXImpulse& effect = dynamic_cast<CFXImpulse&>(plugin().getEffect());
     const TempFolder folder;
     const std::string hall = writeWave(folder, "Hall.wav", spike(1000, 500));
 };
@@ -113,14 +113,16 @@ TEST_F(ImpulseEditor, DraggingPointsSetsTheEnvelopeThatIsHeard) {
     EXPECT_EQ(valueOf(kEnvStartLevel), 1.0f);
 
     move({314, 150});
+    tick();
     EXPECT_EQ(readout(), "Rls.Level: 25.00% / Rls.Time: 25.00%(@9.07ms)");
     click({314, 150}, kRightButton);
     move({400, 100});
+    tick();
     EXPECT_FLOAT_EQ(valueOf(kEnvReleaseLevel), 0.25f) << "a right click starts no drag";
     EXPECT_EQ(readout(), "");
 
     drag({243, 82}, {600, 82});
-    drag({527, 150}, {527, 173});
+    drag({527, 150}, {520, 173});
     EXPECT_EQ(valueOf(kEnvReleaseLevel), 0.0f);
     EXPECT_FLOAT_EQ(valueOf(kEnvReleaseTime), 0.25f) << "the release point has no room to move sideways";
 }

@@ -1,4 +1,4 @@
-#include "effects/impulse/views/CFXImpulseScope.h"
+#include "effects/impulse/editor/CFXImpulseScope.h"
 
 #include "editor/Palette.h"
 #include "gui/CDrawContext.h"

@@ -1,4 +1,4 @@
-#include "effects/impulse/views/CMTOptionView.h"
+#include "effects/impulse/editor/CMTOptionView.h"
 
 #include "editor/Geometry.h"
 #include "editor/Palette.h"

@@ -1,0 +1,58 @@
+#include "suite/Row.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kWetScale = 0.04988156f;
+
+void loadImpulse(Host::Plugin& plugin, const Host::Stereo& impulse) {
+    plugin.setState(Host::withImpulse(plugin.state(), impulse));
+}
+
+/// Wet only, with an envelope that leaves the impulse as it is.
+std::unique_ptr<Host::Plugin> loadPlain(const Host::Stereo& impulse, float preDelayMs) {
+    auto plugin = Suite::load({{"kDryWet", 1}, {"kPreDelay", preDelayMs}, {"kEnvReleaseLevel", 1}});
+    loadImpulse(*plugin, impulse);
+    return plugin;
+}
+
+}  // namespace
+
+const Suite::Row Suite::kRow{
+    .name = "YOX Impulse",
+    .uniqueId = "Dimp",
+    .parameters = {"InputGain", "OutputGain", "DryWet", "PreDelay", "StereoLevel", "LowPass", "HighPass", "ImpulseGain",
+                   "Mono Level", "Mid Boost", "High Boost"},
+    .working = {{"kImpulsePitch", 2}, {"DryWet", 0.8f}, {"PreDelay", 10}, {"HighPass", 0.1f}, {"Mid Boost", -3}},
+    .equip = [](Host::Plugin& plugin) { loadImpulse(plugin, Host::stereoNoise(0.1f, 30000, 7)); },
+};
+
+TEST(Impulse, PlaysAStoredImpulseFarFasterThanRealTimeAtAnyBlockSize) {
+    constexpr size_t kLength = 60000;
+    constexpr size_t kPreDelay = 441;
+    const Host::Stereo impulse = Host::stereoNoise(0.9f, kLength);
+    Host::Stereo expected(kPreDelay + kLength + 10000);
+    for (size_t i = 0; i + 1 < kLength; ++i) {  // rendering silences the last frame
+        expected.left[kPreDelay + i] = impulse.left[i] * kWetScale;
+        expected.right[kPreDelay + i] = impulse.right[i] * kWetScale;
+    }
+
+    const auto plugin = loadPlain(impulse, 10);
+    for (const int blockSize : {8192, 512, 61}) {
+        plugin->prepare(44100, blockSize);
+        EXPECT_LT(Host::maxDifference(plugin->renderAligned(Host::impulse(1.0f, expected.size())), expected), 1e-5f)
+            << "blocks of " << blockSize;
+    }
+}
+
+TEST(Impulse, KeepsTimeAndLevelAtOtherRates) {
+    const auto plugin = loadPlain(Host::impulse(0.5f, 30000, 22050), 250);
+    for (const double rate : {22050.0, 48000.0, 192000.0}) {
+        plugin->prepare(rate);
+        const auto second = static_cast<size_t>(rate);
+        const Host::Samples output = plugin->renderAligned(Host::sine(440, 1.0f, second, rate)).left;
+        EXPECT_NEAR(static_cast<double>(Host::firstAbove(output, 1e-3f)) / rate, 0.75, 5e-4) << rate;
+        EXPECT_NEAR(Host::toneAmplitude(Host::Signal(output).last(second / 5), 440, rate), 0.5 * kWetScale, 1e-4) << rate;
+    }
+}
