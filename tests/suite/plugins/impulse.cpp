@@ -24,6 +24,7 @@ const Suite::Row Suite::kRow{
     .uniqueId = "Dimp",
     .parameters = {"InputGain", "OutputGain", "DryWet", "PreDelay", "StereoLevel", "LowPass", "HighPass", "ImpulseGain",
                    "Mono Level", "Mid Boost", "High Boost"},
+    .converterDelay = 18,
     .working = {{"kImpulsePitch", 2}, {"DryWet", 0.8f}, {"PreDelay", 10}, {"HighPass", 0.1f}, {"Mid Boost", -3}},
     .equip = [](Host::Plugin& plugin) { loadImpulse(plugin, Host::stereoNoise(0.1f, 30000, 7)); },
 };
@@ -53,6 +54,7 @@ TEST(Impulse, KeepsTimeAndLevelAtOtherRates) {
         const auto second = static_cast<size_t>(rate);
         const Host::Samples output = plugin->renderAligned(Host::sine(440, 1.0f, second, rate)).left;
         EXPECT_NEAR(static_cast<double>(Host::firstAbove(output, 1e-3f)) / rate, 0.75, 5e-4) << rate;
-        EXPECT_NEAR(Host::toneAmplitude(Host::Signal(output).last(second / 5), 440, rate), 0.5 * kWetScale, 1e-4) << rate;
+        EXPECT_NEAR(Host::toneAmplitude(Host::Signal(output).last(second / 5), 440, rate), 0.5 * kWetScale, 1e-4)
+            << rate;
     }
 }

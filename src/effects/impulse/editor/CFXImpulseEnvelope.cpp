@@ -155,7 +155,7 @@ CMouseEventResult CFXImpulseEnvelope::onMouseMoved(const CPoint& where, CButtonS
         dragSegment(*dragged, where, buttons);
     else
         dragPoint(*dragged, where);
-    showReadoutOf(dragged ? dragged : hovered);
+    updateValueReadout();
     return kMouseHandled;
 }
 
@@ -232,7 +232,8 @@ void CFXImpulseEnvelope::setHovered(std::optional<Element> element) {
         setDirty(true);
 }
 
-void CFXImpulseEnvelope::showReadoutOf(std::optional<Element> element) {
+void CFXImpulseEnvelope::updateValueReadout() {
+    const std::optional<Element> element = dragged ? dragged : hovered;
     std::array<char, 2 * kParameterTextSize> text{};
     const Parameters shown = element ? parameters[*element] : Parameters{};
     if (shown.time)

@@ -26,6 +26,8 @@ public:
     std::optional<Element> elementAt(const CPoint& where) const;
 
     void parameterChanged(ParameterProperty* changed) override;
+    /// Of the element that is dragged, or else under the mouse.
+    void updateValueReadout() override;
     void draw(CDrawContext* context) override;
     CMouseEventResult onMouseDown(const CPoint& where, CButtonState buttons) override;
     CMouseEventResult onMouseUp(const CPoint& where, CButtonState buttons) override;
@@ -74,7 +76,6 @@ private:
     void dragPoint(Element point, const CPoint& where);
     void dragSegment(Element segment, const CPoint& where, CButtonState buttons);
     void setHovered(std::optional<Element> element);
-    void showReadoutOf(std::optional<Element> element);
 
     std::array<Parameters, kElementCount> parameters;
     std::array<CPoint, kElementCount> points;  ///< a segment runs between those of its neighbours

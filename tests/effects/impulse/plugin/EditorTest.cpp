@@ -1,10 +1,10 @@
-#include "effects/impulse/Impulses.h"
 #include "CORE/Registry.h"
 #include "effects/impulse/CFXImpulse.h"
-#include "effects/impulse/editor/ImpulseLayout.h"
+#include "effects/impulse/Impulses.h"
 #include "effects/impulse/editor/CFXImpulseEnvelope.h"
 #include "effects/impulse/editor/CFXImpulseScope.h"
 #include "effects/impulse/editor/CMTOptionView.h"
+#include "effects/impulse/editor/ImpulseLayout.h"
 #include "gui/controls/CTextLabel.h"
 #include "gui/controls/Moxel_AnimKnob.h"
 #include "gui/controls/Moxel_TextEdit.h"
@@ -113,11 +113,9 @@ TEST_F(ImpulseEditor, DraggingPointsSetsTheEnvelopeThatIsHeard) {
     EXPECT_EQ(valueOf(kEnvStartLevel), 1.0f);
 
     move({314, 150});
-    tick();
     EXPECT_EQ(readout(), "Rls.Level: 25.00% / Rls.Time: 25.00%(@9.07ms)");
     click({314, 150}, kRightButton);
     move({400, 100});
-    tick();
     EXPECT_FLOAT_EQ(valueOf(kEnvReleaseLevel), 0.25f) << "a right click starts no drag";
     EXPECT_EQ(readout(), "");
 
