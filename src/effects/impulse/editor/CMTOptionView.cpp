@@ -9,7 +9,7 @@
 namespace Moxel {
 namespace {
 
-constexpr CRect kText{0, 0, 130, 10};
+constexpr CRect kText{0, -1, 130, 13};
 constexpr CRect kBox{135, 0, 147, 12};
 constexpr double kFontSize = 11.0;
 
