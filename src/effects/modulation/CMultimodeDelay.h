@@ -1,0 +1,101 @@
+#pragma once
+
+#include "dsp/CFloatBuffer.h"
+#include "dsp/FloatRingBuffer.h"
+#include "dsp/StereoBuffer.h"
+#include "effects/modulation/CVibrato.h"
+#include "effects/modulation/FeedbackChain.h"
+
+#include <memory>
+
+namespace DSP::DELAY {
+
+enum class DelayMode : int32_t {
+    Mono,            ///< the mean of both inputs
+    Stereo,          ///< each side on its own
+    CrossOver,       ///< every echo changes sides
+    PingPong,        ///< the mean of both inputs: right, left, right ..
+    MonoLeft,        ///< the left input alone
+    MonoRight,       ///< the right input alone
+    PingPongStereo,  ///< the right input on the odd echoes, the left on the even ones
+    Pattern,         ///< each side on its own, at lengths of a fixed ratio
+};
+
+/// The delay line of YOX Delay: turns a block into its echoes, which leave through a vibrato outside the loop.
+///
+/// All rings lie in one store. The operations that set a length allocate when they need more than ever before, and the
+/// echoes are lost then; if the store cannot grow it stays, and the length is cut to fit. For one thread at a time,
+/// and too large for the stack.
+class CMultimodeDelay {
+public:
+    static constexpr int kPatternCount = 12;
+
+    CMultimodeDelay();
+
+    /// The pairs must not overlap.
+    void process(const StereoBuffer& in, StereoBuffer& out, int frames);
+
+    /// Silences the line; settings and heads stay.
+    void reset();
+
+    /// Keeps the delay time and the cut-offs. The pattern lengths are the owner's to set again.
+    void setSampleRate(float rate);
+
+    /// For every mode but Pattern. The heads jump to the start of the store.
+    void setDelayTime(float ms);
+
+    /// Each side gets a multiple of `unit` samples, and at least one sample.
+    void setPatternLengths(int pattern, int unit);
+
+    /// Makes room for two sixteenth notes.
+    void ensureTempoCapacity(float bpm);
+
+    /// Clears the filters but not the store.
+    void setMode(DelayMode newMode);
+
+    void setFeedback(float gain) { feedback = gain; }
+    void setLowpass(float hertz) { redesign(settings.lowpassHz, hertz); }
+    void setHighpass(float hertz) { redesign(settings.highpassHz, hertz); }
+    void setGhostGain(float decibels) { redesign(settings.ghostGainDb, decibels); }
+    void setGhostQ(float q) { redesign(settings.ghostQ, q); }
+    void setLofi(float amount) { chain.setLofi(amount); }
+    void setModulationRate(float hertz) { vibrato.setParameter(FX::CVibrato::kRate, hertz); }
+    void setModulationDepth(float depth) { vibrato.setParameter(FX::CVibrato::kDepth, depth); }
+
+    /// False once a delay's length of silence has gone into the store. Only PingPongStereo and Pattern watch for that.
+    bool isActive() const { return active; }
+    void markActive() { active = true; }
+
+private:
+    struct Ring;
+    struct Frame;
+
+    template <class Input>
+    void runMono(StereoBuffer& out, int frames, Input input);
+    template <class Feed>
+    void runStereo(Ring left, Ring right, StereoBuffer& out, int frames, Feed feed);
+
+    void redesign(float& setting, float value);
+    void growStore(int64_t floats);
+
+    std::unique_ptr<MEMORY::CFloatBuffer> store;
+    FloatRingBuffer dryDelay;  // holds back the right input in PingPongStereo
+    DelayMode mode = DelayMode::PingPong;
+    float timeMs = 100.0f;
+    int delayLength = 1;
+    int patternLengthLeft = 1;
+    int patternLengthRight = 1;
+    int headA = 0;
+    int headB = 0;
+
+    float feedback = 0.3f;
+    FeedbackChain::Settings settings;
+    FeedbackChain chain;
+
+    bool active = true;
+    int silenceCount = 0;
+
+    FX::CVibrato vibrato;
+};
+
+}  // namespace DSP::DELAY

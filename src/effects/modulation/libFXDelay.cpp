@@ -1,0 +1,147 @@
+#include "effects/modulation/libFXDelay.h"
+
+#include "dsp/CMonoDelayBase.h"
+
+#include <utility>
+
+namespace libFX {
+namespace {
+
+constexpr float kModulationRateHz = 5.0f;
+constexpr float kDeepestModulation = 0.12f;
+constexpr float kGhostSharpness = 1.0f;
+constexpr float kLoudestGhostDb = 6.0f;
+constexpr float kMostQuantising = 0.12f;
+constexpr float kMostRateReduction = 0.6f;
+constexpr float kWetBound = 100.0f;
+constexpr int kSixteenthDivision = 1;
+
+int toIndex(float value) {
+    return fastmath::toInt(value + 0.02);
+}
+
+void bound(float* samples, int frames) {
+    for (int i = 0; i < frames; ++i)
+        samples[i] = std::min(std::max(samples[i], -kWetBound), kWetBound);
+}
+
+}  // namespace
+
+float delayDivisionMs(int division, float bpm) {
+    constexpr int kNotes = 6;
+    // The long triplets use the float: the last bit can decide a sample of the delay's length.
+    constexpr double kShortTriplet = 2.0 / 3;
+    constexpr double kLongTriplet = 2.0f / 3;
+
+    if (division < 0 || division >= 3 * kNotes)
+        return 100.0f;
+    const int note = division % kNotes;
+    const float quarterMs = 60000.0f / (bpm == 0.0f ? 1.0f : bpm);
+    const float plainMs = quarterMs * (static_cast<float>(1 << note) / 8.0f);
+    const double factors[] = {1.0, 1.5, note < 3 ? kShortTriplet : kLongTriplet};
+    return static_cast<float>(plainMs * factors[division / kNotes]);
+}
+
+libFXDelay::libFXDelay() {
+    delay.setModulationRate(kModulationRateHz);
+    delay.setGhostQ(kGhostSharpness);
+}
+
+void libFXDelay::process(const StereoBuffer& in, StereoBuffer& out, int frames) {
+    if (getBypass())
+        return out.copyChannelsFrom(in, frames);
+
+    if (feedbackKill)
+        out.copyChannelsFrom(in, frames);
+    else
+        delay.process(in, out, frames);
+    bound(out.left, frames);
+    bound(out.right, frames);
+    mixRamp.mixDryWet(out, in, frames);
+}
+
+void libFXDelay::setSampleRate(float rate) {
+    CFXBase::setSampleRate(rate);
+    delay.setSampleRate(rate);
+    if (synced)
+        applyTime();  // for the pattern lengths
+}
+
+void libFXDelay::setTempo(float bpm) {
+    CFXBase::setTempo(bpm);
+    if (synced)
+        applyTime();
+}
+
+void libFXDelay::setParameter(int index, float value) {
+    switch (static_cast<uint32_t>(index)) {
+    case kTime:
+        timeMs = value;
+        synced = false;
+        applyTime();
+        break;
+    case kDivision:
+        division = toIndex(value);
+        synced = true;
+        applyTime();
+        break;
+    case kFeedback:
+        delay.setFeedback(value);
+        break;
+    case kType:
+        delay.setMode(static_cast<DSP::DELAY::DelayMode>(toIndex(value)));
+        reset();
+        break;
+    case kLowPass:
+        delay.setLowpass(value);
+        break;
+    case kHighPass:
+        delay.setHighpass(value);
+        break;
+    case kMix:
+        mixRamp.setTarget(value);
+        break;
+    case kModulation:
+        delay.setModulationDepth(kDeepestModulation * value);
+        break;
+    case kGhostQ:
+        delay.setGhostGain(kLoudestGhostDb * value);
+        break;
+    case kLofi:
+        delay.setLofi((value < 0.0f ? kMostQuantising : kMostRateReduction) * value);
+        break;
+    case kResetFeedback:
+        feedbackKill = value > 0.5f;
+        if (feedbackKill)
+            delay.reset();
+        break;
+    case kShift:
+        // A resting automation lane sends its value again and again, which must not keep moving the heads back.
+        if (std::exchange(shift, 0.5f * value) != 0.5f * value)
+            applyTime();
+        break;
+    }
+}
+
+void libFXDelay::reset() {
+    CFXBase::reset();
+    delay.reset();
+}
+
+void libFXDelay::resume() {
+    CFXBase::resume();
+    delay.markActive();
+}
+
+void libFXDelay::applyTime() {
+    const float length = synced ? delayDivisionMs(division, tempo) : timeMs;
+    const float shiftMs = shift * length;
+    if (synced) {
+        const float unitMs = delayDivisionMs(kSixteenthDivision, tempo) + shiftMs;
+        delay.ensureTempoCapacity(tempo);
+        delay.setPatternLengths(division, DSP::DELAY::millisecondsToSamples(unitMs, sampleRate));
+    }
+    delay.setDelayTime(length + shiftMs);
+}
+
+}  // namespace libFX
