@@ -87,7 +87,8 @@ void StereoBiquad::setBandwidthMode(bool on) {
 }
 
 void StereoBiquad::updateCoefficients() {
-    const double hertz = std::min<double>(std::clamp(frequency, kLowestHz, kHighestHz), kHighestShareOfRate * sampleRate);
+    const double hertz =
+        std::min<double>(std::clamp(frequency, kLowestHz, kHighestHz), kHighestShareOfRate * sampleRate);
     const double w = 2 * std::numbers::pi * hertz / sampleRate;
     const double s = std::sin(w);
     const double alpha = bandwidthMode ? s * std::sinh(std::numbers::ln2 / 2 * q * w / s) : s / (2.0 * q);
@@ -101,4 +102,8 @@ void StereoBiquad::updateCoefficients() {
     b2 = static_cast<float>(section.b2 / section.a0);
     a1 = static_cast<float>(section.a1 / section.a0);
     a2 = static_cast<float>(section.a2 / section.a0);
+
+    // For the lowest frequencies at the highest rates, rounding can put a pole beyond 1.
+    if (1.0 + a1 + a2 < 0.0)
+        a2 = std::nextafter(-1.0f - a1, 1.0f);
 }

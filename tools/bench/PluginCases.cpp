@@ -30,6 +30,9 @@ std::vector<Row> rows() {
         // Reverb and stereo
 
         // Delay
+        {"YOX Delay", "", 600},
+        {"YOX Delay", "every stage", 0, {{"DelayType", 6}, {"Modulation", 1}, {"Ghost Q", 0.5f}, {"Lofi", -0.5f}}},
+        {"YOX Delay", "silence", 600, {}, Input::Silence},
 
         // Modulation
 

@@ -35,7 +35,7 @@ public:
     void setSampleRate(double rate);
 
     /// Has the next value jump. The sines move on by the change in the offset; the triangle, ramp and square go to
-    /// the offset itself; the random waves ignore it. Of several calls between two values, the last one decides.
+    /// the offset itself; the random waves ignore it. A jump that is still pending is dropped.
     void setPhase(double offsetInCycles);
 
     /// Back to the phase offset. The random sequence carries on.

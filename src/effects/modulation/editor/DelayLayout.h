@@ -17,7 +17,7 @@ inline constexpr Item kItems[] = {
     miniKnob(kShift, "Shift", {357, 96}).captioned(Side::Above),
     menu(kType, "Type", rectAt({285, 117}, kFieldSize), kTypeTitles, 4),
     menu(kDivision, "", kTimeMenuRect, CFXDelay::kDivisionNames, 6),
-    label("Time", Side::Above, {397, 115}),
+    label("Time", Side::Above, {397, 117}),
     knob(kFeedback, "Feedback", {193, 129}, {243, 166}).captioned(Side::Above),
     knob(kLofi, "Lofi", {465, 129}, {397, 166}).with(kSnapToCentre).captioned(Side::Above),
     knob(kModulation, "Modulation", {166, 291}, {218, 282}),

@@ -1,0 +1,147 @@
+#include "suite/Row.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <numbers>
+
+const Suite::Row Suite::kRow{
+    .name = "YOX Delay",
+    .uniqueId = "Ddly",
+    .parameters = {"Feedback", "LPF", "HPF", "Mix", "Modulation", "Ghost Q", "Lofi", "Reset Feedback", "Shift"},
+    .working = {{"DelayTimeSynced", 0},
+                {"DelayType", 6},
+                {"LPF", 5000},
+                {"HPF", 300},
+                {"Mix", 0.6f},
+                {"Modulation", 0.7f},
+                {"Ghost Q", 0.3f}},
+    .allocating = {"Shift"},
+};
+
+namespace {
+
+using namespace Host;
+
+/// Levels by frame.
+using Echoes = std::map<size_t, double>;
+
+/// The echoes alone. With the filters open, they lose next to nothing.
+std::unique_ptr<Plugin> loadWet(float type, float division, std::vector<Setting> more = {}) {
+    more.insert(more.begin(), {{"DelayType", type}, {"DelayTimeSynced", division}, {"Mix", 1}});
+    return Suite::load(more);
+}
+
+void expectEchoes(const Samples& output, const Echoes& expected) {
+    for (size_t i = 0; i < output.size(); ++i)
+        ASSERT_NEAR(output[i], expected.contains(i) ? expected.at(i) : 0.0, 0.006) << "frame " << i;
+}
+
+TEST(Delay, EachModePlacesItsEchoes) {
+    // 0.8 goes in on the left and 0.4 on the right. The vibrato holds every echo back by one sample.
+    constexpr size_t b = 5000;
+    const auto train = [](double level, size_t first, size_t step, double decay) {
+        Echoes echoes;
+        for (size_t at = first; at <= 4 * b + 1; at += step, level *= decay)
+            echoes[at + 1] = level;
+        return echoes;
+    };
+    const auto both = [](Echoes a, Echoes more) { return a.merge(more), a; };
+    const struct {
+        Echoes left, right;
+    } modes[] = {
+        {train(0.6, b, b, 0.5), train(0.6, b, b, 0.5)},
+        {train(0.8, b, b, 0.5), train(0.4, b, b, 0.5)},
+        {both(train(0.4, b, 2 * b, 0.25), train(0.4, 2 * b, 2 * b, 0.25)),
+         both(train(0.8, b, 2 * b, 0.25), train(0.2, 2 * b, 2 * b, 0.25))},
+        {train(0.3, 2 * b, 2 * b, 0.25), train(0.6, b, 2 * b, 0.25)},
+        {train(0.8, b, b, 0.5), train(0.8, b, b, 0.5)},
+        {train(0.4, b, b, 0.5), train(0.4, b, b, 0.5)},
+        {train(0.8, 2 * b, 2 * b, 0.5), {{b + 1, 0.4}, {3 * b + 2, 0.2}}},
+        {train(0.8, 2 * b, 2 * b, 0.5), train(0.4, 3 * b, 3 * b, 0.5)},  // "2-3"
+    };
+    for (int type = 0; type < 8; ++type) {
+        SCOPED_TRACE(type);
+        const auto plugin = loadWet(static_cast<float>(type), 1);
+        plugin->transport.tempo = 132.29;  // a sixteenth of 5000.4 frames
+        const Stereo output = plugin->renderAligned({impulse(0.8f, 4 * b + 100), impulse(0.4f, 4 * b + 100)});
+        expectEchoes(output.left, modes[type].left);
+        expectEchoes(output.right, modes[type].right);
+    }
+}
+
+TEST(Delay, FollowsTempoDivisionAndShift) {
+    const struct {
+        float type, division, shift;
+        double tempo;
+        size_t left, right;
+    } cases[] = {
+        {1, 2, 0, 120, 11025, 11025}, {1, 2, 0, 90, 14700, 14700},  {1, 9, 0, 120, 33075, 33075},
+        {1, 14, 0, 150, 5880, 5880},  {1, 3, 1, 120, 33075, 33075}, {1, 3, -1, 120, 11025, 11025},
+        {7, 0, 0, 120, 5512, 16536},  {7, 1, 1, 120, 16536, 24804}, {7, 9, 0, 120, 16536, 16580},
+    };
+    for (const Format format : kFormats) {
+        const auto plugin = Suite::load({{"Mix", 1}}, format);
+        for (const auto& c : cases) {
+            plugin->set({{"DelayType", c.type}, {"DelayTimeSynced", c.division}, {"Shift", c.shift}});
+            plugin->transport.tempo = c.tempo;
+            const Stereo output = plugin->renderAligned(impulse(0.5f, 34000));
+            EXPECT_EQ(firstAbove(output.left, 0.1f), c.left + 1) << "case " << &c - cases;
+            EXPECT_EQ(firstAbove(output.right, 0.1f), c.right + 1) << "case " << &c - cases;
+        }
+    }
+}
+
+TEST(Delay, AtItsDefaultsTheInputIsAtFullLevelAndTheFirstEchoAtSixTenths) {
+    const Stereo output = Suite::load()->renderAligned(impulse(0.5f, 17000, 5000));
+    expectEchoes(output.left, {{5000, 0.5}});
+    expectEchoes(output.right, {{5000, 0.5}, {16026, 0.3}});
+}
+
+TEST(Delay, ShapesItsEchoesByCutOffsAndGhostResonance) {
+    constexpr double kLow = 4000, kHigh = 55;
+    const auto plugin = loadWet(1, 3, {{"Feedback", 0}, {"LPF", kLow}, {"HPF", kHigh}, {"Ghost Q", 1}});
+    const Samples response = plugin->renderAligned(impulse(1, 44100)).left;
+
+    const auto warped = [](double hertz) { return std::tan(std::numbers::pi * hertz / kDefaultRate); };
+    for (const double hertz : {kHigh, 500.0, kLow, 15000.0}) {
+        const auto onePole = [=](double cutOff) {
+            const double k = cutOff / 22050;
+            return k / (1.0 - std::polar(1 - k, -2 * std::numbers::pi * hertz / kDefaultRate));
+        };
+        const auto ghost = [=](double centre, double decibels) {
+            const std::complex s(0.0, warped(hertz) / warped(centre));
+            const double root = fromDecibels(decibels / 2);
+            return (s * s + s * root + 1.0) / (s * s + s / root + 1.0);
+        };
+        const auto expected = onePole(kLow) * (1.0 - onePole(kHigh)) * ghost(kLow, 14.73) * ghost(kHigh, 3);
+        EXPECT_NEAR(toDecibels(std::abs(responseAt(response, hertz) / expected)), 0, 0.05) << hertz << " Hz";
+    }
+}
+
+TEST(Delay, ModulationSweepsTheEchoesAtFiveHertz) {
+    // A depth of 15.5 frames. A quarter into a cycle of 8820 frames the echo is twice that late, and at three on time.
+    const auto plugin = loadWet(1, 2, {{"Feedback", 0}, {"Modulation", 1}});
+    Samples input = impulse(0.5f, 20000);
+    input[4410] = 0.5f;
+    const Samples output = plugin->renderAligned(input).left;
+    EXPECT_NEAR(peakPosition(Signal(output).first(13000)), 11026 + 31, 1);
+    EXPECT_NEAR(peakPosition(Signal(output).subspan(13000)) + 13000, 11026 + 4410, 1);
+}
+
+TEST(Delay, LofiQuantisesBelowZeroAndHoldsAbove) {
+    const auto firstEchoAt = [](float lofi) {
+        const Samples output = loadWet(1, 2, {{"Lofi", lofi}})->renderAligned(noise(0.5f, 22050)).left;
+        return Samples(output.begin() + 11026, output.end());
+    };
+    const double levels = (1 - 501 * 0.12 / (500 * 0.12 + 1)) * 16000 + 2;
+    const Samples quantised = firstEchoAt(-1);
+    EXPECT_GT(rms(quantised), 0.25);
+    for (const float sample : quantised)
+        ASSERT_NEAR(sample * levels, std::round(sample * levels), 0.01);
+
+    Samples held = firstEchoAt(1);
+    EXPECT_NEAR(std::unique(held.begin(), held.end()) - held.begin(), 0.0552 * 11025, 2);
+}
+
+}  // namespace
