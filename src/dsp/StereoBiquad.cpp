@@ -102,8 +102,4 @@ void StereoBiquad::updateCoefficients() {
     b2 = static_cast<float>(section.b2 / section.a0);
     a1 = static_cast<float>(section.a1 / section.a0);
     a2 = static_cast<float>(section.a2 / section.a0);
-
-    // For the lowest frequencies at the highest rates, rounding can put a pole beyond 1.
-    if (1.0 + a1 + a2 < 0.0)
-        a2 = std::nextafter(-1.0f - a1, 1.0f);
 }

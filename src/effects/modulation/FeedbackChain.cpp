@@ -6,6 +6,9 @@ namespace {
 constexpr float kHighestCutOffHz = 22000.0f;
 constexpr float kLowpassGhostFactor = 2.455f;
 
+/// 10 Hz at 384 kHz. Below it, rounding the coefficients to floats can make a ghost filter unstable.
+constexpr float kLowestShareOfRate = 2.6e-5f;
+
 /// The resonance fades out towards 10 Hz and towards 22 kHz, so that an open filter has none.
 float ghostGainAt(float hertz, float decibels) {
     if (hertz < 100.0f)
@@ -23,9 +26,10 @@ void FeedbackChain::design(const Settings& settings) {
     const float highpassHz = std::min(settings.highpassHz, highest);
 
     const auto designGhost = [&](StereoBiquad& ghost, float hertz, float factor) {
+        const float centre = std::max(hertz, kLowestShareOfRate * settings.sampleRate);
         ghost.setSampleRate(fastmath::toInt(settings.sampleRate));
-        ghost.design(StereoBiquad::Type::Peak, hertz, settings.ghostQ, ghostGainAt(hertz, settings.ghostGainDb) * factor,
-                     false);
+        ghost.design(StereoBiquad::Type::Peak, centre, settings.ghostQ,
+                     ghostGainAt(hertz, settings.ghostGainDb) * factor, false);
     };
     designGhost(ghostLowpass, lowpassHz, kLowpassGhostFactor);
     designGhost(ghostHighpass, highpassHz, 1.0f);

@@ -112,7 +112,7 @@ TEST_F(Delay, StaysBoundedAtAnyRate) {
     set(kFeedback, 1);
     set(kGhostQ, 1);
     set(kTime, 10);
-    set(kHighPass, 10.5f);  // at the highest rate its poles round to just outside the unit circle
+    set(kHighPass, 10.5f);  // at the highest rate, too low for a filter in floats
     for (const float rate : {1234.57f, 8000.0f, 32000.0f, 1234567.0f}) {
         effect->setSampleRate(rate);
         effect->reset();

@@ -1,5 +1,6 @@
 #include "effects/modulation/editor/DelayLayout.h"
 #include "gui/controls/COptionMenu.h"
+#include "gui/controls/Moxel_ActionButton.h"
 #include "support/plugin_rig/PluginRig.h"
 
 #include <gtest/gtest.h>
