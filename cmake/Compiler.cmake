@@ -20,10 +20,12 @@ if(WIN32)
 elseif(YOX_SANITIZE)
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${YOX_SANITIZE} -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=${YOX_SANITIZE} -fuse-ld=gold)
+    add_link_options(-fsanitize=${YOX_SANITIZE} $<$<CXX_COMPILER_ID:GNU>:-fuse-ld=gold>)
     # GCC's flow-based warnings misfire on instrumented code; the Windows build keeps them.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-format-truncation)
+    else()
+        add_compile_options(-Wno-error)  # Clang only builds the fuzzers
     endif()
 else()
     add_compile_options(-O2 -g)

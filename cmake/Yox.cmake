@@ -94,6 +94,9 @@ function(yox_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     # Assertions are slow to optimise and gain nothing from it.
     target_compile_options(${name} PRIVATE $<IF:$<BOOL:${WIN32}>,-O1,-O0>)
+    if(YOX_FUZZ)
+        return()  # the tests of that build are the fuzzers alone
+    endif()
     add_dependencies(tests ${name})
     if(arg_NEEDS)
         add_dependencies(${name} ${arg_NEEDS})

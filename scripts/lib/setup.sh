@@ -6,6 +6,7 @@ PACKAGES=(
     wine wine64 xvfb
     fonts-liberation2 googletest libagg2-dev
     libfftw3-dev libfreetype-dev libgtest-dev libminizip-dev libpng-dev zlib1g-dev
+    clang-16 libclang-rt-16-dev llvm-16
     sox
 )
 SOURCE_PACKAGES=(freetype libpng1.6 minizip cpp-httplib)
