@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/FrameLayout.h"
-#include "editor/MeterMailbox.h"
 #include "editor/SharedBitmaps.h"
+#include "framework/MeterMailbox.h"
 #include "gui/CMoxeltraEditor.h"
 #include "gui/controls/CControlListener.h"
 

@@ -1,36 +1,20 @@
 #include "editor/CLEDVUMeter.h"
 
 #include "gui/CDrawContext.h"
-#include "gui/Clock.h"
 
 #include <cmath>
 
 namespace Moxel {
 namespace {
 
-constexpr float kFallFactor = 0.3f;
-constexpr float kSnapDistance = 0.0001f;
-constexpr uint32_t kPeakHoldMs = 1000;
-constexpr float kPeakFallRangesPerMs = 0.0005f;
 constexpr uint8_t kPeakAlpha = 128;
-constexpr float kLargestReading = 1e6f;
-
-/// Rises at once and falls gradually. A reading that is not finite must not stick.
-float smooth(float shown, float reading) {
-    reading = reading > 0.0f ? std::min(reading, kLargestReading) : 0.0f;
-    shown = reading > shown ? reading : shown + (reading - shown) * kFallFactor;
-    return std::abs(reading - shown) < kSnapDistance ? reading : shown;
-}
 
 }  // namespace
 
 CLEDVUMeter::CLEDVUMeter(const CRect& rect, int channelCount, int segmentPitch, int startInset, int endInset,
                          CBitmap* left, CBitmap* right)
-    : CView(rect),
-      channelCount(std::min(static_cast<std::size_t>(channelCount), channels.size())),
-      pitch(segmentPitch),
-      startInset(startInset),
-      endInset(endInset),
+    : CView(rect), channelCount(std::min(static_cast<std::size_t>(channelCount), channels.size())), pitch(segmentPitch),
+      startInset(startInset), endInset(endInset),
       segmentCount((static_cast<int>(rect.getHeight()) - startInset - endInset) / segmentPitch) {
     right = right ? right : left;
     const CRect column = CRect::fromSize(rect.left, rect.top, left->getWidth(), left->getHeight());
@@ -45,26 +29,12 @@ void CLEDVUMeter::setScale(float rangeDb, float headroomDb, float shareBelowZero
 }
 
 void CLEDVUMeter::setLevels(std::span<const float> values) {
-    const uint32_t now = getTickCountMs();
-    const float decay = updateTime ? static_cast<float>(now - *updateTime) * kPeakFallRangesPerMs * range : 1.0f;
-    updateTime = now;
-
-    bool changed = false;
     for (std::size_t i = 0; i < std::min(channelCount, values.size()); ++i) {
-        MeterChannel& channel = channels[i];
-        const std::pair before{channel.level, channel.peak};
-        channel.smoothed = smooth(channel.smoothed, values[i]);
-        channel.level = std::clamp(toLevel(channel.smoothed), 0.0f, range + headroom);
-        if (channel.level >= channel.peak) {
-            channel.peak = channel.level;
-            channel.peakTime = now;
-        } else if (now - channel.peakTime > kPeakHoldMs) {
-            channel.peak = std::max(channel.peak - decay, 0.0f);
-        }
-        changed |= before != std::pair{channel.level, channel.peak};
+        MeterBallistics& bar = channels[i].bar;
+        const float level = toLevel(bar.smooth(values[i], MeterBallistics::Jump::Up));
+        if (bar.setLevel(std::clamp(level, 0.0f, range + headroom), range))
+            setDirty(true);
     }
-    if (changed)
-        setDirty(true);
 }
 
 void CLEDVUMeter::draw(CDrawContext* context) {
@@ -102,14 +72,14 @@ void CLEDVUMeter::drawLevelBar(CDrawContext* context, const MeterChannel& channe
         const CPoint source{0.0, std::max(rows.top - channel.column.top - 1.0, 0.0)};
         channel.bitmap->drawAlphaBlend(context, rows, source, alpha);
     };
-    if (channel.level > 0.0f) {
-        const auto [segment, nextAlpha] = positionOf(channel.level);
+    if (channel.bar.getLevel() > 0.0f) {
+        const auto [segment, nextAlpha] = positionOf(channel.bar.getLevel());
         light(rowsOf(channel.column, 0, startInset + (segment + 1) * pitch - 1), 255);
         if (nextAlpha > 0)
             light(segmentRows(channel.column, segment + 1), nextAlpha);
     }
-    if (channel.peak > 0.0f) {
-        const auto [segment, nextAlpha] = positionOf(channel.peak);
+    if (channel.bar.getPeak() > 0.0f) {
+        const auto [segment, nextAlpha] = positionOf(channel.bar.getPeak());
         light(segmentRows(channel.column, nextAlpha > 0 ? segment + 1 : segment), kPeakAlpha);
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "editor/MeterBallistics.h"
 #include "gui/CBitmap.h"
 #include "gui/CView.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace Moxel {
@@ -46,10 +46,7 @@ private:
     struct MeterChannel {
         SharedPointer<CBitmap> bitmap;
         CRect column;
-        float smoothed = 0.0f;
-        float level = 0.0f;
-        float peak = 0.0f;
-        uint32_t peakTime = 0;
+        MeterBallistics bar{};
     };
 
     /// The last segment that is fully lit, and how bright the one after it is.
@@ -70,7 +67,6 @@ private:
     int segmentCount;
     float headroom = kDefaultHeadroomDb;
     float belowZeroShare = kDefaultShare;
-    std::optional<uint32_t> updateTime;
 };
 
 }  // namespace Moxel

@@ -27,7 +27,6 @@ constexpr ParameterDefinition kParameters[] = {
 };
 // clang-format on
 
-constexpr float kLookAheadMs = 2.0f;
 constexpr int kInitialDelayCapacity = 576;
 constexpr int kInitialBlockSize = 512;
 constexpr float kInitialTempo = 120.0f;
@@ -92,7 +91,7 @@ CGrendlowe_NerraPlugin::CGrendlowe_NerraPlugin(NerraCallback* hostCallback, cons
         parameters.addParameter(row)->addListener(this, true);
     queue.reserve(parameters.getParameterCount());
 
-    limiter.setLookAhead(kLookAheadMs);
+    limiter.setLookAhead(FXLimiter::kOutputStageLookAheadMs);
     updateLatency();
     setBlockSize(kInitialBlockSize);
     if (scratch.frames == 0)

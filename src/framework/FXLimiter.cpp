@@ -1,9 +1,7 @@
 #include "framework/FXLimiter.h"
 
 #include "dsp/FastMath.h"
-#include "dsp/FloatBuffer.h"
 #include "framework/Runaway.h"
-#include "platform/ipp/Vector.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,7 +16,6 @@ constexpr int kDefaultBlockSize = 512;
 /// Above full scale the output still rises by this share of the input's decibels.
 constexpr float kRatioExponent = 0.0001f;
 
-constexpr float kSilence = 1e-12f;
 constexpr float kDenormalGuard = 1e-19f;  // flush-to-zero is off on the audio thread
 
 /// The automatic release falls by 99 % in this time: 50 ms at 44100 Hz, whatever the rate.
@@ -73,14 +70,13 @@ void FXLimiter::setSampleRate(float rate) {
 }
 
 void FXLimiter::setLookAhead(float milliseconds) {
-    const int window = std::max(1, fastmath::toInt(milliseconds * 0.001 * sampleRate + 1.0));
-    history.assign(window, 0.0f);
-    historyPosition = 0;
-    delay.setDelayLength(window);
+    const int length = std::max(1, fastmath::toInt(milliseconds * 0.001 * sampleRate + 1.0));
+    window.setLength(length);
+    delay.setDelayLength(length);
 }
 
 void FXLimiter::setBlockSize(int frames) {
-    runningPeak = 0.0f;
+    window.held = 0.0f;
     peaks.assign(std::max(frames, 1), 0.0f);
 }
 
@@ -104,10 +100,10 @@ void FXLimiter::updateCoefficients() {
 
 void FXLimiter::reset() {
     delay.clear();
-    std::ranges::fill(history, 0.0f);
+    window.clear();
     envelope = 1.0f;
     currentGain.store(1.0f, std::memory_order_relaxed);
-    for (float* kept : {&runningPeak, &autoReleaseMs, &clipLeft, &clipRight})
+    for (float* kept : {&window.held, &autoReleaseMs, &clipLeft, &clipRight})
         clearIfRunaway(*kept);
 }
 
@@ -117,8 +113,6 @@ void FXLimiter::process(float* left, float* right, int frames) {
         StereoBuffer audio(left + start, right + start, count);
         if (bypassed)
             rememberMagnitudes(audio);
-        else if (isSilent(audio))
-            ippsZero_32f(peaks.data(), count);
         else
             detectPeaks(audio);
 
@@ -128,47 +122,16 @@ void FXLimiter::process(float* left, float* right, int frames) {
     }
 }
 
-void FXLimiter::remember(float peak) {
-    history[historyPosition] = peak;
-    if (++historyPosition == std::ssize(history))
-        historyPosition = 0;
-}
-
 void FXLimiter::rememberMagnitudes(const StereoBuffer& audio) {
     for (int i = 0; i < audio.frames; ++i)
-        remember(std::max(std::abs(audio.left[i]), std::abs(audio.right[i])));
-    runningPeak = 0.0f;
-}
-
-float FXLimiter::largestInHistory() const {
-    return std::max(0.0f, ippsMinMax_32f(history.data(), static_cast<int>(history.size())).max);
-}
-
-bool FXLimiter::isSilent(const StereoBuffer& audio) const {
-    return largestInHistory() < kSilence && peakOfFloatBuffer(audio.left, audio.frames) < kSilence &&
-           peakOfFloatBuffer(audio.right, audio.frames) < kSilence;
+        window.remember(std::max(std::abs(audio.left[i]), std::abs(audio.right[i])));
+    window.held = 0.0f;
 }
 
 void FXLimiter::detectPeaks(const StereoBuffer& audio) {
-    const int window = static_cast<int>(history.size());
-    float peak = runningPeak;
-    int hold = holdCounter;
-    for (int i = 0; i < audio.frames; ++i) {
-        // Signed on purpose: negative excursions are left to the soft clip.
-        const float sample = std::max(audio.left[i], audio.right[i]);
-        remember(sample);
-        if (--hold <= 0) {
-            peak = largestInHistory();
-            hold = window;
-        }
-        peaks[i] = peak;
-        if (sample > peak) {
-            peak = sample;
-            hold = window;
-        }
-    }
-    runningPeak = peak;
-    holdCounter = hold;
+    // Signed on purpose: negative excursions are left to the soft clip.
+    window.detect(audio.left, audio.right, peaks.data(), audio.frames,
+                  [](float left, float right) { return std::max(left, right); });
 }
 
 void FXLimiter::applyGain(StereoBuffer& audio) {

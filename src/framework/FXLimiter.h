@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/CSimpleStereoDelay.h"
+#include "dsp/PeakWindow.h"
 
 #include <atomic>
 #include <vector>
@@ -17,6 +18,9 @@ public:
 
     /// A release of this or less follows the gain reduction.
     static constexpr float kAutoReleaseMs = 1.0f;
+
+    /// Every plug-in announces this much latency.
+    static constexpr float kOutputStageLookAheadMs = 2.0f;
 
     FXLimiter();
 
@@ -40,10 +44,7 @@ public:
 
 private:
     void updateCoefficients();
-    void remember(float peak);
     void rememberMagnitudes(const StereoBuffer& audio);
-    float largestInHistory() const;
-    bool isSilent(const StereoBuffer& audio) const;
     void detectPeaks(const StereoBuffer& audio);
     void applyGain(StereoBuffer& audio);
     void followAutoRelease(float gain);
@@ -57,10 +58,7 @@ private:
     float autoReleaseFall;
 
     DSP::DELAY::CSimpleStereoDelay delay;
-    std::vector<float> history;  // the input peaks of the last window
-    int historyPosition = 0;
-    float runningPeak = 0.0f;
-    int holdCounter = 0;       // frames until the running peak is looked up afresh
+    PeakWindow window;
     std::vector<float> peaks;  // the running peak at each frame of the block
 
     float envelope = 0.0f;

@@ -6,8 +6,6 @@
 #include <functional>
 #include <optional>
 
-namespace Moxel {
-
 /// Carries readings of one or two channels from the audio thread to a meter, without a lock. Of the readings that
 /// arrive between two visits, each channel keeps the one that `Order` puts last, so the meter misses no peak.
 template <std::size_t kChannels, class Order>
@@ -47,5 +45,3 @@ private:
 using PeakMailbox = MeterMailbox<2, std::less<>>;
 /// Keeps the lowest gain factor.
 using GainMailbox = MeterMailbox<1, std::greater<>>;
-
-}  // namespace Moxel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "dsp/FloatBuffer.h"
+#include "platform/ipp/Vector.h"
+
+#include <algorithm>
+#include <vector>
+
+/// The detector of a look-ahead gain stage: the highest level of roughly the last frames. A peak is held for the length
+/// of the window, which is searched only when that time is up.
+class PeakWindow {
+public:
+    /// The peak that is being held. `clear` leaves it to the owner.
+    float held = 0.0f;
+
+    /// Allocates, and empties the window. The length is at least 1.
+    void setLength(int frames) {
+        levels.assign(std::max(frames, 1), 0.0f);
+        position = 0;
+    }
+
+    void clear() { std::ranges::fill(levels, 0.0f); }
+
+    /// Lets a level into the window without holding it.
+    void remember(float level) {
+        levels[position] = level;
+        if (++position == std::ssize(levels))
+            position = 0;
+    }
+
+    /// Writes the peak that was held before each frame; `levelOf(left, right)` gives a frame's level. Silence behind an
+    /// empty window leaves all state as it is.
+    template <class Level>
+    void detect(const float* left, const float* right, float* peaks, int frames, Level levelOf) {
+        if (largest() < kSilence && peakOfFloatBuffer(left, frames) < kSilence &&
+            peakOfFloatBuffer(right, frames) < kSilence)
+            return ippsZero_32f(peaks, frames);
+
+        const int length = static_cast<int>(levels.size());
+        float peak = held;
+        int hold = countdown;
+        for (int i = 0; i < frames; ++i) {
+            const float level = levelOf(left[i], right[i]);
+            remember(level);
+            if (--hold <= 0) {
+                peak = largest();
+                hold = length;
+            }
+            peaks[i] = peak;
+            if (level > peak) {
+                peak = level;
+                hold = length;
+            }
+        }
+        held = peak;
+        countdown = hold;
+    }
+
+private:
+    static constexpr float kSilence = 1e-12f;
+
+    float largest() const { return std::max(0.0f, ippsMinMax_32f(levels.data(), static_cast<int>(levels.size())).max); }
+
+    std::vector<float> levels = {0.0f};
+    int position = 0;
+    int countdown = 0;  // frames until the peak is looked up afresh
+};
