@@ -26,6 +26,11 @@ std::vector<Row> rows() {
         {"YOX Distortion", "silence", 1200, {{"DistLevel", 0.7f}}, Input::Silence},
 
         // Dynamics
+        {"YOX Compressor", "compressing", 1100, {{"ComprssorThreshold", 0.05f}}},
+        {"YOX Compressor", "automatic release", 1100, {{"ComprssorThreshold", 0.05f}, {"ComprssorRelease", 24}}},
+        {"YOX Compressor", "silence", 1100, {{"ComprssorThreshold", 0.05f}}, Input::Silence},
+        {"YOX Limiter", "limiting", 1100, {}, Input::LoudNoise},
+        {"YOX Limiter", "automatic release", 1100, {{"LimiterRelease", 1}}, Input::LoudNoise},
 
         // Reverb and stereo
 

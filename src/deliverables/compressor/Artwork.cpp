@@ -1,0 +1,5 @@
+#include "effects/dynamics/editor/CompressorLayout.h"
+
+Layout::Panel getPanel() {
+    return {Layout::Family::Dynamics, "Side-chain compressor", CompressorLayout::kItems};
+}
