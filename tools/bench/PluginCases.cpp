@@ -40,6 +40,17 @@ std::vector<Row> rows() {
         {"YOX Delay", "silence", 600, {}, Input::Silence},
 
         // Modulation
+        {"YOX Phaser", "", 600},
+        {"YOX Phaser", "24 all-passes", 0, {{"PhaserStages", 12}}},
+        {"YOX Phaser", "silence", 600, {}, Input::Silence},
+        {"YOX Flanger", "", 1000},
+        {"YOX Flanger", "feedback, silence", 1000, {{"FlangerFeedback", 0.9f}}, Input::Silence},
+        {"YOX Wobblex", "", 1000},
+        {"YOX Wobblex", "panner", 0, {{"RingModMode", 1}}},
+        {"YOX Wobblex", "vibrato", 0, {{"RingModMode", 2}}},
+        {"YOX Wobblex", "nasty, swept", 0, {{"RingModMode", 3}, {"RingModLFOStrth", 0.3f}}},
+        {"YOX Chorus", "", 600},
+        {"YOX Chorus", "four stages", 0, {{"ChorusStages", 4}}},
 
         // Equalizer
 
