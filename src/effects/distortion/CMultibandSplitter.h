@@ -1,0 +1,84 @@
+#pragma once
+
+#include "dsp/StereoFrame.h"
+#include "filterdesign/CIirFilter.h"
+
+#include <array>
+#include <emmintrin.h>
+
+/// [audio] Splits a stereo signal into three bands that add up to an all-pass-filtered copy of it.
+///
+///     in > main split > low-branch split > low, middle
+///                     > the low branch's all-pass > high
+///
+/// Nothing allocates after construction, and a redesign leaves the states alone.
+class CMultibandSplitter {
+public:
+    static constexpr int kBandCount = 3;
+
+    /// Low, middle and high.
+    using Bands = std::array<StereoFrame, kBandCount>;
+
+    enum class Split {
+        LowBranch,  ///< between low and middle
+        Main,       ///< between middle and high
+    };
+
+    CMultibandSplitter();
+
+    void setSampleRate(double rate);
+    void setSplitFrequency(double hertz, Split which);
+    void setSlope(int decibelsPerOctave, Split which);
+    void reset();
+
+    Bands processSample(StereoFrame in) {
+        const auto [belowMain, aboveMain] = main.split(in);
+        const auto [low, middle] = lowBranch.split(belowMain);
+        return {low, middle, compensation.process(aboveMain)};
+    }
+
+private:
+    static constexpr int kMaxOrder = 8;
+
+    /// A designed cascade at work on both channels at once: direct form II in double precision.
+    class Cascade {
+    public:
+        void load(const FilterDesign::CBiquadCascade& design);
+        void reset() { states = {}; }
+
+        StereoFrame process(StereoFrame in) {
+            StereoDouble x = _mm_cvtps_pd(in) + FilterDesign::kDenormalGuard;
+            for (size_t k = 0; k < activeCount; ++k)
+                x = states[k].runDirectForm2(sections[k], x);
+            return _mm_cvtpd_ps(x);
+        }
+
+    private:
+        using StereoDouble = double __attribute__((vector_size(16)));
+        static constexpr int kCapacity = FilterDesign::sectionCountFor(kMaxOrder);
+
+        size_t activeCount = 0;
+        std::array<FilterDesign::BasicSection<StereoDouble>, kCapacity> sections{};
+        std::array<FilterDesign::SectionState<StereoDouble>, kCapacity> states{};
+    };
+
+    struct Crossover {
+        FilterDesign::CIirFilter filter{kMaxOrder};
+        Cascade first;
+        Cascade second;
+        Cascade allpass;
+
+        /// The lower band and the upper one.
+        std::array<StereoFrame, 2> split(StereoFrame in) {
+            const StereoFrame lower = second.process(first.process(in));
+            return {lower, allpass.process(in) - lower};
+        }
+    };
+
+    Crossover& crossoverOf(Split which) { return which == Split::Main ? main : lowBranch; }
+    void loadCoefficients(Crossover& crossover);
+
+    Crossover main;
+    Crossover lowBranch;
+    Cascade compensation;  ///< gives the high band the phase shift that the low branch gives the other two
+};
