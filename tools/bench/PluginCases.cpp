@@ -17,6 +17,8 @@ void loadImpulseOfThreeSeconds(Host::Plugin& plugin) {
 }
 
 std::vector<Row> rows() {
+    const std::vector<Host::Setting> threeBandsDriven{
+        {"DistLevelB0", 0.7f}, {"DistLevelB1", 0.7f}, {"DistLevelB2", 0.7f}};
     return {
         // Distortion
         {"YOX Distortion", "digital", 1200, {{"DistLevel", 0.7f}}},
@@ -24,6 +26,10 @@ std::vector<Row> rows() {
         {"YOX Distortion", "clip", 1200, {{"DistLevel", 0.7f}, {"DistAlgorithm", 1}}},
         {"YOX Distortion", "logic", 1200, {{"DistLevel", 0.7f}, {"DistAlgorithm", 2}}},
         {"YOX Distortion", "silence", 1200, {{"DistLevel", 0.7f}}, Input::Silence},
+        {"YOX MB Distortion", "three bands", 500, threeBandsDriven},
+        {"YOX MB Distortion", "silence", 500, threeBandsDriven, Input::Silence},
+        {"YOX Bitcrusher", "", 1500, {{"CrusherBits", 0.5f}}},
+        {"YOX Bitcrusher", "every sample", 1500, {{"CrusherBits", 0.5f}, {"CrusherRate", 44100}}},
 
         // Dynamics
         {"YOX Compressor", "compressing", 1100, {{"ComprssorThreshold", 0.05f}}},
