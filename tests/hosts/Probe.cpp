@@ -15,7 +15,8 @@ NerraOS* CreatePluginInstance(NerraCallback* callback, int32_t) {
 }
 
 Probe::Probe(NerraCallback* callback) : NerraOS(callback) {
-    gain.init({"kGain", "Gain of the Probe", "Short but whole", 0, 2, 1, 1, kHostVisible, 0, DisplayType::GainInDecibels});
+    gain.init(
+        {"kGain", "Gain of the Probe", "Short but whole", 0, 2, 1, 1, kHostVisible, 0, DisplayType::GainInDecibels});
     gain.hostIndex = 0;
     bypass.init({"kBypass", "Bypass", "Bypass", 0, 1, 0, 0, kHostVisible, 0, DisplayType::Switch});
     bypass.hostIndex = 1;
@@ -42,6 +43,13 @@ ParameterProperty* Probe::getParameter(int index) const {
     if (index < 0 || index >= getParameterCount())
         return nullptr;
     return index == 0 ? &gain : &bypass;
+}
+
+ParameterProperty* Probe::findParameterByIdString(const char* id) const {
+    for (int index = 0; index < getParameterCount(); ++index)
+        if (std::strcmp(getParameter(index)->getIdString(), id) == 0)
+            return getParameter(index);
+    return nullptr;
 }
 
 int Probe::getChunk(void** data) {

@@ -57,6 +57,7 @@ public:
     void processMidiEvent(MidiEvent& event) override { midi.push_back(event); }
     int getParameterCount() const override { return library().hasBypass ? 2 : 1; }
     ParameterProperty* getParameter(int index) const override;
+    ParameterProperty* findParameterByIdString(const char* id) const override;
     int getChunk(void** data) override;
     void setChunk(const void* data, int size) override;
 

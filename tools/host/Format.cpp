@@ -5,7 +5,7 @@
 namespace Host {
 
 const char* formatName(Format format) {
-    constexpr std::array<const char*, kFormats.size()> kNames{"vst2", "vst3"};
+    constexpr std::array<const char*, kFormats.size()> kNames{"vst2", "vst3", "aax"};
     return kNames[static_cast<size_t>(format)];
 }
 

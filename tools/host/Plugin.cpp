@@ -1,5 +1,6 @@
 #include "host/Plugin.h"
 
+#include "host/AaxPlugin.h"
 #include "host/File.h"
 #include "host/Vst2Plugin.h"
 #include "host/Vst3Plugin.h"
@@ -15,6 +16,8 @@ std::unique_ptr<Plugin> Plugin::load(const std::string& nameOrPath, Format forma
         return std::make_unique<Vst2Plugin>(path);
     case Format::Vst3:
         return std::make_unique<Vst3Plugin>(path);
+    case Format::Aax:
+        return std::make_unique<AaxPlugin>(path);
     }
     throw std::runtime_error("unknown format");
 }

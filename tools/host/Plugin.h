@@ -43,7 +43,9 @@ struct Transport {
     int64_t position = 0;  ///< frames; advances while playing
 
     double quarterNotes(double rate) const { return static_cast<double>(position) / rate * tempo / 60.0; }
-    double barStart(double rate) const { return 4.0 * static_cast<double>(static_cast<int64_t>(quarterNotes(rate) / 4.0)); }
+    double barStart(double rate) const {
+        return 4.0 * static_cast<double>(static_cast<int64_t>(quarterNotes(rate) / 4.0));
+    }
 };
 
 /// The buffers of one process call. Outputs may be the inputs. Without a side-chain signal the plug-in gets silence.
@@ -161,6 +163,8 @@ protected:
     virtual void detachEditor() = 0;
     virtual void idleEditor() {}
 
+    /// Only VST 3 tells how a position maps to a plain value, so the other formats ask a second instance.
+    Plugin& converter();
     /// [any]
     void record(Edit::Kind kind, int index, double value = 0.0);
 
@@ -170,8 +174,6 @@ protected:
 private:
     std::optional<int> findIndex(std::string_view name) const;
     int indexOf(std::string_view name) const;
-    /// Only VST 3 tells how a position maps to a plain value, so the other formats ask a second instance.
-    Plugin& converter();
 
     Module library;
     std::unique_ptr<Plugin> vst3Twin;

@@ -4,6 +4,7 @@
 
 #include "CORE/Strings.h"
 #include "framework/ParameterProperty.h"
+#include "hosts/AudioPath.h"
 
 #include <algorithm>
 #include <new>
@@ -15,8 +16,6 @@ namespace {
 // Before this version, this one host is offered no side-chain inputs.
 constexpr std::string_view kHostWithoutSideChain = "cubase";
 constexpr int kFirstVersionWithSideChain = 7000;
-
-constexpr size_t kUsualMidiEventCount = 512;  // only a block with more of them allocates
 
 bool describeStereoPin(int32_t index, int32_t pairs, VstPinProperties& pin) {
     if (index < 0 || index >= 2 * pairs)
@@ -36,7 +35,7 @@ NerraVST::NerraVST(audioMasterCallback host) : AudioEffectX(host) {
         throw std::bad_alloc();
     if (uniqueId != 0)
         configure();
-    midiEvents.reserve(kUsualMidiEventCount);
+    midiEvents.reserve(Nerra::kUsualMidiEventCount);
     setBlockSize(getBlockSize());
 }
 
@@ -85,8 +84,7 @@ void NerraVST::configure() {
 bool NerraVST::hostTakesSideChain() {
     char product[kVendorTextSize] = {};
     getHostProductString(product);
-    return !equalsIgnoreCase(product, kHostWithoutSideChain) ||
-           getHostVendorVersion() >= kFirstVersionWithSideChain;
+    return !equalsIgnoreCase(product, kHostWithoutSideChain) || getHostVendorVersion() >= kFirstVersionWithSideChain;
 }
 
 bool NerraVST::getProgramNameIndexed(int32_t index, char* name) {

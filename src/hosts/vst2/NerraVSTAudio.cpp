@@ -1,5 +1,7 @@
 #include "hosts/vst2/NerraVST.h"
 
+#include "hosts/AudioPath.h"
+
 #include <algorithm>
 
 using namespace Vst2;
@@ -111,11 +113,6 @@ void NerraVST::processReplacing(float** inputs, float** outputs, int32_t frames)
     AudioBlock block(inputBuffer.channels(), pairCountOf(inputBuffer), outputBuffer.channels(),
                      pairCountOf(outputBuffer), frames);
     block.transport = readTransport();
-    const int limit = central->getMaxSubBlockSize();
-    for (int remaining = frames; remaining > 0; remaining -= block.frameCount) {
-        block.frameCount = limit > 0 ? std::min(limit, remaining) : remaining;
-        central->process(block);
-        block.advance(block.frameCount, getSampleRate());
-    }
+    Nerra::processInPieces(*central, block, getSampleRate(), Nerra::longestPiece(*central, frames), [](AudioBlock&) {});
     outputBuffer.copyOut(outputs, static_cast<size_t>(outputChannels), length);
 }

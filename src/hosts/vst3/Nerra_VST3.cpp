@@ -4,6 +4,8 @@
 
 #include "CORE/Format.h"
 #include "CORE/Strings.h"
+#include "hosts/AudioPath.h"
+#include "hosts/Bypass.h"
 #include "hosts/vst3/MidiConversion.h"
 #include "hosts/vst3/Nerra_VST3_EditorView.h"
 #include "platform/vst3/StringListParameter.h"
@@ -13,18 +15,10 @@
 
 using namespace Vst3;
 using Form = NerraVST3Parameter::Form;
+using Nerra::isBypass;
 using Nerra::MidiProxy;
 
-namespace {
-
-constexpr size_t kUsualMidiEventCount = 512;  // only a block with more of them allocates
-
-bool isBypass(const ParameterProperty& parameter) {
-    return equalsIgnoreCase(parameter.getIdString(), "bypass") ||
-           equalsIgnoreCase(parameter.getIdString(), "kBypass");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Nerra_VST3::Nerra_VST3(const PluginDescriptor& plugin) : descriptor(plugin) {
     programParameter.setName("VST3PrgChange");
@@ -32,7 +26,7 @@ Nerra_VST3::Nerra_VST3(const PluginDescriptor& plugin) : descriptor(plugin) {
     programParameter.setIdString("VST3PrgChange");
     programParameter.numericId = kProgramTag;
     programParameter.setMax(static_cast<float>(descriptor.programs));
-    midiEvents.reserve(kUsualMidiEventCount);
+    midiEvents.reserve(Nerra::kUsualMidiEventCount);
     central.reset(CreatePluginInstance(this, descriptor.uniqueId));
 }
 

@@ -1,5 +1,6 @@
 #include "hosts/vst3/Nerra_VST3.h"
 
+#include "hosts/AudioPath.h"
 #include "hosts/vst3/MidiConversion.h"
 
 #include <algorithm>
@@ -134,11 +135,7 @@ void Nerra_VST3::processSubBlocks(AudioBlock& block, double sampleRate) {
     const int longest = limit > 0 && frames / 2 >= limit ? limit : frames;
 
     central->alignParameterChanges(block, frames);
-    for (int remaining = frames; remaining > 0; remaining -= block.frameCount) {
-        block.frameCount = std::min(remaining, longest);
-        central->applyDueParameterChanges(block.frameCount);
-        central->process(block);
-        block.advance(block.frameCount, sampleRate);
-    }
+    Nerra::processInPieces(*central, block, sampleRate, longest,
+                           [this](AudioBlock& piece) { central->applyDueParameterChanges(piece.frameCount); });
     central->clearParameterChanges();
 }

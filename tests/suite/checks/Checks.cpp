@@ -1,5 +1,6 @@
 // The checks that every plug-in passes, through its built library, in every format.
 
+#include "host/AaxPlugin.h"
 #include "host/AudioThread.h"
 #include "host/File.h"
 #include "host/Vst3Plugin.h"
@@ -71,8 +72,9 @@ void setToWork(Plugin& plugin) {
     plugin.set(kRow.working);
 }
 
+/// The side-chain is mono, as AAX has it.
 Stereo renderNoise(Plugin& plugin) {
-    return plugin.render(stereoNoise(0.7f, kHalfASecond), stereoNoise(0.7f, kHalfASecond, 2));
+    return plugin.render(stereoNoise(0.7f, kHalfASecond), noise(0.7f, kHalfASecond, 7));
 }
 
 class EveryFormat : public testing::TestWithParam<Format> {
@@ -94,12 +96,16 @@ TEST(Library, IsOneFileThatNeedsOnlyWindows) {
         EXPECT_TRUE(windows.contains(library)) << library;
     for (const char* olderName : {"main", "MAIN"})
         EXPECT_EQ(module.function<void*>(olderName), module.function<void*>("VSTPluginMain"));
+    for (const char* name : {"ACFRegisterPlugin", "ACFRegisterComponent", "ACFGetClassFactory", "ACFCanUnloadNow",
+                             "ACFStartup", "ACFShutdown", "ACFGetSDKVersion"})
+        EXPECT_NO_THROW(module.function<void*>(name)) << name;
 }
 
 TEST_P(EveryFormat, ShowsItsIdentityAndParameters) {
+    const bool isAax = GetParam() == Format::Aax;
     const Identity& identity = plugin->identity();
     EXPECT_EQ(identity.name, kRow.name);
-    EXPECT_EQ(identity.vendor, "Drumlocke");
+    EXPECT_EQ(identity.vendor, isAax ? "pannifold Audio" : "Drumlocke");
     EXPECT_EQ(identity.uniqueId, Core::fourCC(kRow.uniqueId));
     EXPECT_EQ(identity.hasSideChain, kRow.hasSideChain);
 
@@ -107,7 +113,7 @@ TEST_P(EveryFormat, ShowsItsIdentityAndParameters) {
     expected.insert(expected.end(),
                     {"Input Gain", "Output Gain", "Output Limiter", "Output Limiter Release", "Bypass"});
     EXPECT_EQ(namesOf(*plugin), expected);
-    EXPECT_EQ(plugin->text("Input Gain"), "+0.00dB");
+    EXPECT_EQ(plugin->text("Input Gain"), isAax ? "0.50" : "+0.00dB");
 }
 
 TEST_P(EveryFormat, DelaysByTheLatencyThatItReports) {
@@ -156,6 +162,20 @@ TEST(AllFormats, GiveTheSameAudio) {
         results.push_back(renderNoise(*plugin));
         EXPECT_LT(maxDifference(results.back(), results.front()), 1e-6f) << formatName(format);
     }
+}
+
+TEST(AaxMonoLayouts, SoundLikeStereoWithEqualSides) {
+    const Samples input = noise(1.0f, kHalfASecond);
+    const auto renderIn = [&](AAX_EStemFormat inputStem, AAX_EStemFormat outputStem) {
+        AaxPlugin plugin(libraryPath(kRow.name, Format::Aax), inputStem, outputStem);
+        plugin.prepare(kDefaultRate, 3000);  // more than the wrapper takes at once
+        plugin.set({{"Input Gain", 2.0f}, {"Output Gain", 0.5f}});
+        setToWork(plugin);
+        return plugin.render(input, noise(0.7f, kHalfASecond, 7));
+    };
+    const Stereo expected = renderIn(AAX_eStemFormat_Stereo, AAX_eStemFormat_Stereo);
+    EXPECT_LT(maxDifference(renderIn(AAX_eStemFormat_Mono, AAX_eStemFormat_Stereo), expected), 1e-6f);
+    EXPECT_LT(maxDifference(renderIn(AAX_eStemFormat_Mono, AAX_eStemFormat_Mono).left, expected.left), 1e-6f);
 }
 
 TEST_P(EveryFormat, StaysFiniteUnderRandomSettingsAndBlocks) {

@@ -79,7 +79,10 @@ TEST_P(DistortionEditor, MouseWheelAndKeysReachTheHostAsGestures) {
     expectGesture();
 
     constexpr int kUpArrow = 12;
-    EXPECT_TRUE(plugin->sendKey({.virtualKey = kUpArrow}));
+    if (GetParam() == Host::Format::Aax)
+        window.pressKey(Host::Key::Up);
+    else
+        EXPECT_TRUE(plugin->sendKey({.virtualKey = kUpArrow}));
     EXPECT_GT(level(), turned);
     expectGesture();
 

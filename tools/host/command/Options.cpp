@@ -15,7 +15,7 @@ PLUGIN is a name in dist/, such as "YOX Delay", or the path of a .dll or a .vst3
   edit PLUGIN                     leaves the editor open until its window is closed
 
 For every command:
-  --format vst2|vst3     by default vst2 for a .dll, otherwise vst3
+  --format FORMAT        vst2, vst3 or aax; by default vst2 for a .dll, otherwise vst3
   --preset FILE          an .fxPreset file
   --set NAME=VALUE       a plain value, by long name or by string id (see info); after the preset
   --rate HZ              44100, unless there is an input file
