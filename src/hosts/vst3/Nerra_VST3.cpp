@@ -18,8 +18,6 @@ using Form = NerraVST3Parameter::Form;
 using Nerra::isBypass;
 using Nerra::MidiProxy;
 
-namespace {}  // namespace
-
 Nerra_VST3::Nerra_VST3(const PluginDescriptor& plugin) : descriptor(plugin) {
     programParameter.setName("VST3PrgChange");
     programParameter.setShortName("VST3PrgChange");

@@ -124,7 +124,9 @@ TEST(Compressor, ListensToTheSideChainInEveryFormat) {
     for (const Format format : kFormats) {
         for (const Case& c : {Case{1, -30, 0, -40}, {1, -4, -200, -4}, {0, -30, 0, -30}}) {
             const auto plugin = Suite::load({thresholdAt(-20), {"Compressor Sidechain", c.sideChain}}, format);
-            const Stereo output = plugin->render(steady(c.input), {Samples(kSecond), steady(c.key)});
+            // On the right only, except where the side-chain is mono.
+            const Stereo key{format == Format::Aax ? steady(c.key) : Samples(kSecond), steady(c.key)};
+            const Stereo output = plugin->render(steady(c.input), key);
             EXPECT_NEAR(toDecibels(output.left.back()), c.output, 0.01) << formatName(format);
         }
     }
