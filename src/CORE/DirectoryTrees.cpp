@@ -14,15 +14,22 @@ std::string withoutTrailingSeparators(const std::string& path) {
 
 /// Failures are passed over: a drive, a server or a folder that exists can't be created, and needn't be.
 void makeParents(const std::string& path) {
-    for (auto end = path.find_first_of(kSeparators, 1); end != path.npos; end = path.find_first_of(kSeparators, end + 1))
+    for (auto end = path.find_first_of(kSeparators, 1); end != path.npos;
+         end = path.find_first_of(kSeparators, end + 1))
         Platform::makeDirectory(path.substr(0, end));
+}
+
+/// False where the path ends at a root, or in "." or "..", which may lead to one. Windows ignores trailing spaces.
+bool endsInAName(const std::string& path) {
+    const std::size_t last = path.find_last_not_of(". ");
+    return last != path.npos && path[last] != ':' && !Core::isPathSeparator(path[last]);
 }
 
 enum class OnFailure { kStop, kGoOn };
 
 bool deleteTree(const std::string& directory, OnFailure onFailure) {
     const std::string path = withoutTrailingSeparators(directory);
-    if (path.empty() || path.ends_with(':'))
+    if (!endsInAName(path))
         return false;
     if (Platform::isLink(path))
         return Platform::removeDirectory(path) || Platform::removeFile(path);

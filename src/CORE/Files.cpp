@@ -59,7 +59,8 @@ namespace Core {
 
 std::optional<Bytes> readFile(const std::string& path, std::size_t maxSize) {
     StreamFile file;
-    const int64_t size = file.openPath(path, StreamFile::kShareRead) ? file.size() : -1;
+    // The host or a sound editor may hold the file open for writing.
+    const int64_t size = file.openPath(path, StreamFile::kShareRead | StreamFile::kShareWrite) ? file.size() : -1;
     if (size < 0 || static_cast<uint64_t>(size) > maxSize)
         return std::nullopt;
     Bytes content(static_cast<std::size_t>(size));
@@ -70,8 +71,8 @@ std::optional<Bytes> readFile(const std::string& path, std::size_t maxSize) {
 
 bool writeFile(const std::string& path, ByteSpan data) {
     StreamFile file;
-    return file.openPath(path, StreamFile::kWrite) && file.write(data.data(), data.size()) == data.size() &&
-           file.close();
+    return file.openPath(path, StreamFile::kWrite | StreamFile::kShareRead) &&
+           file.write(data.data(), data.size()) == data.size() && file.close();
 }
 
 bool replaceFile(const std::string& path, ByteSpan data) {

@@ -70,7 +70,7 @@ bool sdkMakeDirectory(const char* format, ...) CORE_PRINTF(1, 2);
 bool sdkMakeDirectoryPath(const char* format, ...) CORE_PRINTF(1, 2);
 bool sdkRemoveDirectory(const char* format, ...) CORE_PRINTF(1, 2);
 /// Deletes a directory with all that is in it, stopping at the first failure. Links are removed, not followed; the
-/// empty path and a root are refused.
+/// empty path, the root of a drive and a path that ends in "." or ".." are refused.
 bool DeleteDirectoryTree(const char* directory);
 /// The same, but deletes all that it can.
 bool sdkDeleteDirectoryTree(const char* format, ...) CORE_PRINTF(1, 2);

@@ -30,6 +30,7 @@ enum class FileAccess { kRead, kTruncate, kOverwrite, kCreateNew };
 struct OpenOptions {
     FileAccess access = FileAccess::kRead;
     bool shareRead = false;
+    bool shareWrite = false;
     bool randomAccess = false;
 };
 

@@ -86,7 +86,10 @@ bool ResourceIndexReader::hasMagic(ByteSpan blob) {
 }
 
 const ResourceEntry* ResourceIndexReader::entryAt(int index) const {
-    return index >= 0 && index < entryCount() ? &entries[toCount(index)] : nullptr;
+    if (index < 0 || index >= entryCount())
+        return nullptr;
+    const std::size_t at = toCount(index);
+    return at < entries.size() ? &entries[at] : &added[at - entries.size()].record;
 }
 
 std::optional<Bytes> ResourceIndexReader::read(std::string_view name) const {

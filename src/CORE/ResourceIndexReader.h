@@ -24,7 +24,8 @@ public:
 
     static bool hasMagic(Core::ByteSpan blob);
 
-    int entryCount() const { return static_cast<int>(entries.size()); }
+    /// The blob's entries, then those that were added.
+    int entryCount() const { return static_cast<int>(entries.size() + added.size()); }
     /// Null when out of range.
     const ResourceEntry* entryAt(int index) const;
 

@@ -35,7 +35,8 @@ bool StreamFile::openFormatted(const std::string& path, int mode) {
 
 bool StreamFile::openPath(const std::string& path, int mode) {
     close();
-    file = Platform::openFile(path, {accessOf(mode), (mode & kShareRead) != 0, (mode & kRandomAccess) != 0});
+    const auto has = [mode](Mode bit) { return (mode & bit) != 0; };
+    file = Platform::openFile(path, {accessOf(mode), has(kShareRead), has(kShareWrite), has(kRandomAccess)});
     if (!file)
         currentState = State::kOpenFailed;
     return file != nullptr;
@@ -85,7 +86,9 @@ int64_t StreamFile::size() const {
 }
 
 bool StreamFile::seek(int64_t offset, Origin origin) {
-    const int64_t base = origin == Origin::kStart ? 0 : origin == Origin::kEnd ? size() : static_cast<int64_t>(position());
+    const int64_t base = origin == Origin::kStart ? 0
+                         : origin == Origin::kEnd ? size()
+                                                  : static_cast<int64_t>(position());
     if (!isOpen() || base < 0 || offset < -base || offset > INT64_MAX - base)
         return false;
     const int64_t target = base + offset;

@@ -32,6 +32,7 @@ public:
         kRandomAccess = 4,  ///< A hint for the system's cache.
         kKeepContent = 8,   ///< With `kWrite`: writes over an existing file without emptying it.
         kCreateNew = 16,    ///< With `kWrite`: fails when the file exists.
+        kShareWrite = 32,   ///< Others may write meanwhile.
     };
     enum class State { kGood = 0, kOpenFailed = 1, kZipScanFailed = 2 };
     enum class Origin { kStart = 0, kCurrent = 1, kEnd = 2 };

@@ -17,15 +17,20 @@ void ThreadEvent::set() {
 }
 
 void ThreadEvent::reset() {
-    signalled.store(false, std::memory_order_release);
+    if (uint32_t seen = changes; seen & kSignalled)
+        changes.compare_exchange_strong(seen, seen + 1);
     Platform::resetEvent(event);
 }
 
 void ThreadEvent::wait() {
     constexpr uint32_t kStepMs = 50;
-    // The flag is read at every step: a `set` that overlaps a `reset` can leave it raised with the event cleared.
-    while (!signalled.load(std::memory_order_acquire) && !Platform::waitForEvent(event, kStepMs))
-        sleepMs(0);
+    // A `set` that overlaps a `reset` can leave the event out of step with the count, either way.
+    for (const uint32_t seen = changes; !(seen & kSignalled) && changes == seen;) {
+        if (!Platform::waitForEvent(event, kStepMs))
+            sleepMs(0);
+        else if (changes == seen)
+            Platform::resetEvent(event);
+    }
 }
 
 }  // namespace Core::Threads

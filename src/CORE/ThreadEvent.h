@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 namespace Core::Threads {
 
@@ -17,13 +18,16 @@ public:
     /// [any]
     void reset();
     /// [any] Lets later waits return at once until `reset`, without waking anybody.
-    void markSignalled() { signalled.store(true, std::memory_order_release); }
+    void markSignalled() { changes.fetch_or(kSignalled); }
     /// [any] Returns when the event is signalled. There is no time-out.
     void wait();
 
 private:
+    static constexpr uint32_t kSignalled = 1;
+
+    /// Counts the changes of state, so it is odd while signalled. It alone decides; `event` only wakes the waiters.
+    std::atomic<uint32_t> changes{0};
     void* event;
-    std::atomic<bool> signalled{false};
 };
 
 }  // namespace Core::Threads

@@ -51,8 +51,10 @@ void CBiQuad_32::setHighShelf(float frequency, float gainDb) {
     }
     // A cut is the inverse of the boost.
     const float E = V + slope + K2;
-    setCoefficients((1 + kSqrt2 * K + K2) / E, 2 * (K2 - 1) / E, (1 - kSqrt2 * K + K2) / E, -2 * (K2 - V) / E,
-                    -(V - slope + K2) / E);
+    const float poleSlope = std::sqrt(2 / V) * K;
+    const float F = 1 + poleSlope + K2 / V;
+    setCoefficients((1 + kSqrt2 * K + K2) / E, 2 * (K2 - 1) / E, (1 - kSqrt2 * K + K2) / E, -2 * (K2 / V - 1) / F,
+                    -(1 - poleSlope + K2 / V) / F);
 }
 
 void CBiQuad_32::reset() {

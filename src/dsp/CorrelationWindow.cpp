@@ -11,7 +11,7 @@ float withoutNoise(float sample) {
     return std::fabs(sample) < kNoiseFloor ? 0.0f : sample;
 }
 
-double mean(const std::vector<float>& samples) {
+double mean(const FloatVector& samples) {
     return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }
 

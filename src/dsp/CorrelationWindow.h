@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "dsp/FloatVector.h"
 
 /// Estimates the correlation of two streams, window by window.
 class CorrelationWindow {
@@ -15,8 +15,8 @@ public:
 private:
     double correlateWindows() const;
 
-    std::vector<float> windowA;
-    std::vector<float> windowB;
+    FloatVector windowA;
+    FloatVector windowB;
     std::size_t fill = 0;
     float correlation = 0.0f;
 };

@@ -56,6 +56,8 @@ TEST(ResourceIndex, WritesTheLayoutAndReadsItBack) {
     EXPECT_TRUE(builder.addFile(folder.write("Größe.png", repetitive).c_str(), nullptr));
     EXPECT_TRUE(builder.addFile(folder.write("odd", "abc").c_str(), "presets/a"));
     EXPECT_FALSE(builder.addFile(folder.path("missing").c_str(), nullptr));
+    ASSERT_EQ(builder.entryCount(), 2);
+    EXPECT_STREQ(builder.entryAt(1)->name, "presets/a");
     ASSERT_TRUE(builder.save(folder.path("archive").c_str(), ResourceIndexReader::SaveAs::kBinary));
 
     const std::string blob = folder.read("archive");

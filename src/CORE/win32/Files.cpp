@@ -22,8 +22,9 @@ int64_t toUnixSeconds(const FILETIME& time) {
 FileHandle openFile(const std::string& path, const OpenOptions& options) {
     const auto create = [&](DWORD access, DWORD disposition) -> FileHandle {
         const DWORD hint = options.randomAccess ? FILE_FLAG_RANDOM_ACCESS : FILE_FLAG_SEQUENTIAL_SCAN;
-        const HANDLE file = CreateFileW(toWide(path).c_str(), access, options.shareRead ? FILE_SHARE_READ : 0, nullptr,
-                                        disposition, FILE_ATTRIBUTE_NORMAL | hint, nullptr);
+        const DWORD sharing = (options.shareRead ? FILE_SHARE_READ : 0) | (options.shareWrite ? FILE_SHARE_WRITE : 0);
+        const HANDLE file = CreateFileW(toWide(path).c_str(), access, sharing, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL | hint, nullptr);
         return file == INVALID_HANDLE_VALUE ? nullptr : file;
     };
     switch (options.access) {

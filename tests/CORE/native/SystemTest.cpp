@@ -1,9 +1,11 @@
-// What needs a scripted user, a machine-wide setting, a link or a full disk.
+// What needs a scripted user, a machine-wide setting, a link, a full disk or a stalled thread.
 
 #include "CORE/Files.h"
+#include "CORE/FunctionThread.h"
 #include "CORE/MessageBoxes.h"
 #include "CORE/RecursiveFileListing.h"
 #include "CORE/Registry.h"
+#include "CORE/ThreadEvent.h"
 #include "support/TempFolder.h"
 #include "support/native/CORE/FakeSystem.h"
 
@@ -126,4 +128,35 @@ TEST_F(System, LinksAreRemovedButNotEntered) {
     EXPECT_TRUE(DeleteDirectoryTree(folder.path("tree").c_str()));
     EXPECT_TRUE(DeleteDirectoryTree(folder.path("top/").c_str()));
     EXPECT_TRUE(folder.has("outside/precious"));
+}
+
+TEST_F(System, NoSpellingOfARootIsDeleted) {
+    sealDirectories(true);
+    folder.write("tree/file", "");
+    ASSERT_TRUE(DeleteDirectoryTree(folder.path("tree").c_str()));
+    ASSERT_TRUE(folder.has("tree/file")) << "without the seal, what follows puts real files at risk";
+
+    for (const char* path : {"", "/", "\\\\", "C:", "C:\\", "/.", "C:/./", "C:..", "C:/a/.. ", "C:/ ", "."})
+        EXPECT_FALSE(DeleteDirectoryTree(path) || sdkDeleteDirectoryTree("%s", path)) << path;
+    EXPECT_TRUE(DeleteDirectoryTree("C:/a/../.b."));
+}
+
+TEST_F(System, ThreadsAreNotWokenTwiceByOneSlowSet) {
+    Core::Threads::ThreadEvent event;
+    delayEvents(150);
+    FunctionThread slow([&] { event.set(); });
+    event.wait();
+    event.reset();
+    slow.join();
+
+    delayEvents(0);
+    std::atomic<bool> setAgain{false};
+    FunctionThread later([&] {
+        sleepMs(30);
+        setAgain = true;
+        event.set();
+    });
+    event.wait();
+    EXPECT_TRUE(setAgain);
+    later.join();
 }

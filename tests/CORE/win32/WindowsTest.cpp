@@ -17,10 +17,13 @@ namespace {
 
 class Registry : public testing::Test {
 protected:
-    void TearDown() override { RegDeleteKeyW(HKEY_CURRENT_USER, wideKey.c_str()); }
+    void TearDown() override {
+        for (HKEY hive : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+            RegDeleteKeyW(hive, wideKey.c_str());
+    }
 
-    void store(DWORD type, const void* data, DWORD size) {
-        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, wideKey.c_str(), L"Name", type, data, size), ERROR_SUCCESS);
+    void store(DWORD type, const void* data, DWORD size, HKEY hive = HKEY_CURRENT_USER) {
+        ASSERT_EQ(RegSetKeyValueW(hive, wideKey.c_str(), L"Name", type, data, size), ERROR_SUCCESS);
     }
     std::string read() {
         std::string out;
@@ -65,6 +68,13 @@ TEST_F(Registry, KeepsUnicodeAndCreatesTheDefault) {
     EXPECT_TRUE(writeRegistryString(key.c_str(), "Name", "D:/Größe \U0001F3B9"));
     EXPECT_FALSE(sdkWriteRegistryString(key.c_str(), "Name", ""));
     EXPECT_EQ(read(), "D:/Größe \U0001F3B9");
+}
+
+TEST_F(Registry, CopiesTheMachinesValueToTheUser) {
+    store(REG_SZ, L"all", 8, HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(read(), "all");
+    store(REG_SZ, L"new", 8, HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(read(), "all");
 }
 
 TEST_F(Registry, AcceptsOnlyStringsThatFitAndOverwritesNoOther) {
@@ -116,6 +126,52 @@ TEST(Windows, HiddenFilesHaveEmptyNamesAndCanBeRewritten) {
     }
     EXPECT_TRUE(Core::writeFile(path, Core::asBytes("n")));
     EXPECT_EQ(folder.read("a"), "n");
+}
+
+TEST(Windows, WholeFilesAreReadAndWrittenWhileAnotherProgramHoldsThem) {
+    const TempFolder folder;
+    const std::string path = folder.write("take.wav", "old");
+    const auto whileHeld = [&](DWORD access, auto action) {
+        const HANDLE other = CreateFileW(Core::toWide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                         nullptr, OPEN_EXISTING, 0, nullptr);
+        const bool done = other != INVALID_HANDLE_VALUE && action();
+        CloseHandle(other);
+        return done;
+    };
+    EXPECT_TRUE(whileHeld(GENERIC_WRITE, [&] { return Core::readFile(path).has_value(); }));
+    EXPECT_TRUE(whileHeld(GENERIC_READ, [&] { return Core::writeFile(path, Core::asBytes("new")); }));
+}
+
+TEST(Windows, StartsAProgramWithAUnicodeArgument) {
+    const TempFolder folder;
+    ASSERT_TRUE(startProcess(
+        ("cmd.exe /c mkdir \"" + Core::toUtf8(folder.locate("Größe").make_preferred().native()) + '"').c_str()));
+    for (int waited = 0; waited < 3000 && !folder.has("Größe"); ++waited)
+        Sleep(10);
+    EXPECT_TRUE(folder.has("Größe"));
+}
+
+TEST(Windows, ReadsAnArchiveAmongAModulesResources) {
+    using namespace std::string_literals;
+    std::string archive =
+        "PK\3\4"s + std::string(14, '\0') + "\3\0\0\0\3\0\0\0\1\0\0\0nabcPK\5\6"s + std::string(18, '\0');
+    const TempFolder folder;
+    const auto library = folder.locate("carrier.dll");
+    wchar_t anyLibrary[MAX_PATH];
+    GetModuleFileNameW(GetModuleHandleW(L"shlwapi.dll"), anyLibrary, MAX_PATH);
+    ASSERT_TRUE(CopyFileW(anyLibrary, library.c_str(), TRUE));
+    const HANDLE update = BeginUpdateResourceW(library.c_str(), TRUE);
+    ASSERT_TRUE(
+        UpdateResourceW(update, reinterpret_cast<LPCWSTR>(RT_RCDATA), L"PACK1", 0, archive.data(), archive.size()));
+    ASSERT_TRUE(EndUpdateResourceW(update, FALSE));
+
+    const HMODULE module = LoadLibraryExW(library.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    StreamFile zip;
+    char* content = zip.readEntry(zip.openZipResource(module, "PACK%d", 1), nullptr);
+    EXPECT_STREQ(content, "abc");
+    EXPECT_EQ(zip.write("x", 1), 0u);  // the bytes are read-only
+    std::free(content);
+    FreeLibrary(module);
 }
 
 TEST(Windows, FindsFoldersProgramsAndTheUser) {

@@ -65,6 +65,8 @@ namespace FakeSystem {
 void reset() {
     Locked().reset();
     limitDiskSpace(std::nullopt);
+    sealDirectories(false);
+    delayEvents(0);
 }
 
 void answerNextBox(Answer answer) {
@@ -114,8 +116,8 @@ std::string Core::fileExplorerPath() {
 namespace Core::Platform {
 
 RegistryValue readRegistry(Hive hive, const char* key, const char* name) {
-    const auto text =
-        FakeSystem::registryValue(hive == Hive::kUser ? FakeSystem::Hive::kUser : FakeSystem::Hive::kMachine, key, name);
+    const auto text = FakeSystem::registryValue(
+        hive == Hive::kUser ? FakeSystem::Hive::kUser : FakeSystem::Hive::kMachine, key, name);
     return {text.has_value(), text && toWide(*text).size() <= kMaxRegistryUnits ? text : std::nullopt};
 }
 

@@ -43,4 +43,11 @@ void setSpecialFolder(SpecialFolder kind, const std::string& path);
 /// Fills the disk: only so many more bytes can be written to files. None lifts the limit.
 void limitDiskSpace(std::optional<std::size_t> bytes);
 
+/// While sealed, every directory lists as empty and its removal is only pretended, so that no deletion of a tree can
+/// reach a real file.
+void sealDirectories(bool sealed);
+
+/// Makes the setting of an event take so long, as if its thread were pre-empted.
+void delayEvents(int milliseconds);
+
 }  // namespace FakeSystem

@@ -7,6 +7,7 @@
 #include "CORE/Platform.h"
 #include "support/native/CORE/FakeSystem.h"
 
+#include <atomic>
 #include <mutex>
 
 #include <dirent.h>
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 namespace {
+
+std::atomic<bool> directoriesSealed{false};
 
 std::mutex diskMutex;
 std::optional<std::size_t> diskSpace;
@@ -47,6 +50,10 @@ bool isReadOnly(const std::string& path) {
 void FakeSystem::limitDiskSpace(std::optional<std::size_t> bytes) {
     const std::lock_guard held(diskMutex);
     diskSpace = bytes;
+}
+
+void FakeSystem::sealDirectories(bool sealed) {
+    directoriesSealed = sealed;
 }
 
 namespace Core::Platform {
@@ -110,7 +117,7 @@ bool isLink(const std::string& path) {
 
 std::vector<DirectoryEntry> listDirectory(const std::string& path) {
     std::vector<DirectoryEntry> entries;
-    DIR* directory = opendir(local(path + '.').c_str());
+    DIR* directory = directoriesSealed ? nullptr : opendir(local(path + '.').c_str());
     if (!directory)
         return entries;
     while (const dirent* entry = readdir(directory)) {
@@ -128,7 +135,7 @@ bool makeDirectory(const std::string& path) {
 }
 
 bool removeDirectory(const std::string& path) {
-    return rmdir(local(path).c_str()) == 0;
+    return directoriesSealed || rmdir(local(path).c_str()) == 0;
 }
 
 bool removeFile(const std::string& path) {
@@ -141,7 +148,9 @@ bool moveFile(const std::string& from, const std::string& to, IfTargetExists pol
 }
 
 int grantedAccess(const std::string& path) {
-    const auto rightIf = [&](int mode, AccessRight right) { return access(local(path).c_str(), mode) == 0 ? right : 0; };
+    const auto rightIf = [&](int mode, AccessRight right) {
+        return access(local(path).c_str(), mode) == 0 ? right : 0;
+    };
     return rightIf(X_OK, kAccessExecute) | rightIf(W_OK, kAccessWrite) | rightIf(R_OK, kAccessRead);
 }
 

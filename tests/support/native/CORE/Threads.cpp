@@ -4,6 +4,7 @@
 
 #include "CORE/CriticalSection.h"
 #include "CORE/Platform.h"
+#include "support/native/CORE/FakeSystem.h"
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +17,8 @@ namespace {
 std::recursive_mutex* mutexOf(const CriticalSectionHandle& handle) {
     return static_cast<std::recursive_mutex*>(handle.section);
 }
+
+std::atomic<int> eventDelayMs{0};
 
 struct Event {
     std::mutex mutex;
@@ -36,6 +39,10 @@ struct Thread {
 };
 
 }  // namespace
+
+void FakeSystem::delayEvents(int milliseconds) {
+    eventDelayMs.store(milliseconds, std::memory_order_relaxed);
+}
 
 void criticalSectionCreate(CriticalSectionHandle& handle) {
     handle.section = new std::recursive_mutex;
@@ -105,6 +112,7 @@ void destroyEvent(EventHandle event) {
 }
 
 void setEvent(EventHandle event) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(eventDelayMs.load(std::memory_order_relaxed)));
     storeEvent(event, true);
 }
 
