@@ -1,6 +1,7 @@
 #include "effects/impulse/CImpulseState.h"
 
 #include "CORE/Compression.h"
+#include "framework/StatePayload.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ bool CImpulseState::unpack(Core::ByteSpan packed) {
     in.skip(2 * sizeof(uint32_t));  // a reserved word and the total size
     const std::size_t innerSize = in.read<uint32_t>();
     const Core::ByteSpan stream = in.bytes(in.read<uint32_t>());
-    if (!in.ok() || magic != kMagic)
+    if (!in.ok() || magic != kMagic || innerSize > kMaxStatePayloadSize)
         return false;
 
     const auto inner = Core::zlibUncompress(stream, innerSize + kInnerSlack);

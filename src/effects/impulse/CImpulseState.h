@@ -43,7 +43,7 @@ public:
 
     // Reading
 
-    /// A container that is damaged or cut anywhere leaves the state empty and gives false.
+    /// A container that is damaged, cut or absurdly large leaves the state empty and gives false.
     bool unpack(Core::ByteSpan packed);
     int getParameterCount() const { return static_cast<int>(records.size()); }
     /// All zero for an index that doesn't exist.
