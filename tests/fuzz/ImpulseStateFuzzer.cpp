@@ -7,10 +7,9 @@
 
 std::vector<Core::Bytes> Fuzzer::makeSeeds() {
     const Core::Bytes bare = containerOf(stereoNoise(40, 1), {1.0f, 0.5f});
-    const auto engine = std::make_unique<CImpulseEngine>();
-    engine->setState(bare);
+    sharedEngine().setState(bare);
     constexpr int kFramesWithATail = 20'000;
-    return {bare, engine->getState(), containerOf(spike(kFramesWithATail))};
+    return {bare, sharedEngine().getState(), containerOf(spike(kFramesWithATail))};
 }
 
 void Fuzzer::run(Core::ByteSpan input) {
@@ -23,8 +22,7 @@ void Fuzzer::run(Core::ByteSpan input) {
     require(copy.unpack(state.pack()) && copy.readSamples().right == state.readSamples().right,
             "what was read can be saved and read again");
 
-    const auto engine = std::make_unique<CImpulseEngine>();
-    engine->setState(input);
-    engine->getImpulseName();
-    require(playsFinitely(*engine), "the output is finite");
+    sharedEngine().setState(input);
+    sharedEngine().getImpulseName();
+    playEngine();
 }

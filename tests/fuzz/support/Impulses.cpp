@@ -8,7 +8,7 @@ namespace Fuzzer {
 namespace {
 
 constexpr std::size_t kSeedSize = 256;
-constexpr int kPlayedFrames = 64;
+constexpr int kPlayedFrames = 2048;  // a whole turn of the convolver's head
 
 /// At a very low rate a few bytes make minutes of impulse, which is allowed but would take up all the time.
 bool isSlowToLoad(int frames, float rate) {
@@ -42,17 +42,20 @@ void readAndPlay(CChunkFileReader& reader, Core::ByteSpan file, std::string_view
     require(isFinite(*samples), "the samples are finite");
     if (isSlowToLoad(samples->frames(), reader.getSampleRate()))
         return;
-    const auto engine = std::make_unique<CImpulseEngine>();
-    engine->loadImpulseFile(writeScratchFile(fileName, file));
-    require(playsFinitely(*engine), "the output is finite");
+    sharedEngine().loadImpulseFile(writeScratchFile(fileName, file));
+    playEngine();
 }
 
-bool playsFinitely(CImpulseEngine& engine) {
+CImpulseEngine& sharedEngine() {
+    static CImpulseEngine engine;
+    return engine;
+}
+
+void playEngine() {
+    CImpulseEngine& engine = sharedEngine();
     engine.setBlockSize(kPlayedFrames);
-    engine.resetSmoothing();
-    return isFinite(
-        inBlocks(stereoNoise(kPlayedFrames, 1), {kPlayedFrames},
-                 [&](StereoBuffer& in, StereoBuffer& out, int frames) { engine.process(in, out, frames); }));
+    const auto process = [&](StereoBuffer& in, StereoBuffer& out, int frames) { engine.process(in, out, frames); };
+    require(isFinite(inBlocks(stereoNoise(kPlayedFrames, 1), {kPlayedFrames}, process)), "the output is finite");
 }
 
 }  // namespace Fuzzer

@@ -14,7 +14,10 @@ std::vector<Core::Bytes> foreignFiles(std::string_view id);
 /// Decodes a sound file and plays through it.
 void readAndPlay(CChunkFileReader& reader, Core::ByteSpan file, std::string_view fileName);
 
-/// The output for a short block of noise is finite.
-bool playsFinitely(CImpulseEngine& engine);
+/// Inputs follow each other in one engine: making a new one takes far longer than loading an impulse.
+CImpulseEngine& sharedEngine();
+
+/// Plays a block of noise through it.
+void playEngine();
 
 }  // namespace Fuzzer

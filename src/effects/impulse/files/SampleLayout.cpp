@@ -10,6 +10,9 @@ constexpr float kFullScale8 = 128.0f;
 constexpr float kFullScale16 = 32767.0f;  // not 32768: projects rely on that level
 constexpr float kFullScale24 = 8388608.0f;
 constexpr float kFullScale32 = 2147483648.0f;
+/// Leaves room for floats on the scale of any integer format. Beyond it a sample is damage, which could overflow the
+/// convolution.
+constexpr float kLargestFloatSample = 1e10f;
 
 int32_t readSigned24(Core::ByteReader& in, std::endian order) {
     const Core::ByteSpan bytes = in.bytes(3);
@@ -17,9 +20,9 @@ int32_t readSigned24(Core::ByteReader& in, std::endian order) {
     return static_cast<int8_t>(bytes[top]) * 0x10000 + bytes[1] * 0x100 + bytes[2 - top];
 }
 
-float readFiniteFloat(Core::ByteReader& in) {
+float readFloat(Core::ByteReader& in) {
     const auto sample = in.read<float>();
-    return std::isfinite(sample) ? sample : 0.0f;
+    return std::abs(sample) <= kLargestFloatSample ? sample : 0.0f;
 }
 
 float readSample(Core::ByteReader& in, const SampleLayout& layout) {
@@ -35,9 +38,9 @@ float readSample(Core::ByteReader& in, const SampleLayout& layout) {
     case Signed32:
         return static_cast<float>(in.read<int32_t>()) / kFullScale32;
     case Float32:
-        return readFiniteFloat(in);
+        return readFloat(in);
     case Float32In24BitScale:
-        return readFiniteFloat(in) / kFullScale24;
+        return readFloat(in) / kFullScale24;
     }
     return 0.0f;
 }

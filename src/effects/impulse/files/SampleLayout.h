@@ -20,8 +20,8 @@ struct SampleLayout {
     /// Whether a frame has room for its channels, and has any.
     bool isValid() const { return channels > 0 && frameSize >= channels * bytesPerSample(encoding); }
 
-    /// Every whole frame of a valid layout; samples that aren't finite become 0. Mono goes to both sides, and so does
-    /// the first of more than two channels, except that 24-bit integers give their first two.
+    /// Every whole frame of a valid layout; floats that are NaN or absurdly large become 0. Mono goes to both sides,
+    /// and so does the first of more than two channels, except that 24-bit integers give their first two.
     DecodedSamples decode(Core::ByteSpan data) const;
 
     Encoding encoding;
