@@ -25,7 +25,8 @@ elseif(YOX_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-format-truncation)
     else()
-        add_compile_options(-Wno-error)  # Clang only builds the fuzzers
+        # Clang only builds the fuzzers. Its allowance for tables that are worked out while compiling is small.
+        add_compile_options(-Wno-error -fconstexpr-steps=100000000)
     endif()
 else()
     add_compile_options(-O2 -g)

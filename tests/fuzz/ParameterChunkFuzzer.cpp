@@ -4,15 +4,12 @@
 #include "fuzz/support/Fuzzer.h"
 
 std::vector<Core::Bytes> Fuzzer::makeSeeds() {
-    return saveEachPlugin([](Plugin& plugin) { return plugin.getEffect().CInsertFX::getStateData(); });
+    return saveEachPlugin([](Plugin& plugin) { return plugin.getEffect().saveState(); });
 }
 
 void Fuzzer::run(Core::ByteSpan input) {
     loadAndPlay(input, [](Plugin& plugin, Core::ByteSpan chunk) {
-        CInsertFX& effect = plugin.getEffect();
-        effect.CInsertFX::setStateData(chunk);
-        effect.beginStateLoad();
-        effect.CInsertFX::setStateData(chunk);
-        effect.endStateLoad();
+        plugin.getEffect().loadState(chunk);
+        plugin.getEffect().loadPreset(chunk);
     });
 }

@@ -6,6 +6,11 @@
 struct RationalShaper {
     float slope = 1.0f;
 
+    template <class Sample>
+    constexpr Sample curve(Sample x, Sample magnitude, Sample square) const {
+        return (slope + magnitude) * x / (square + 1.0f + (slope - 1.0f) * magnitude);
+    }
+
     constexpr float operator()(float x) const {
         const float magnitude = x < 0.0f ? -x : x;
         return curve(x, magnitude, x * x);
@@ -16,10 +21,5 @@ struct RationalShaper {
         const StereoFrame magnitude = absFrame(x);
         const StereoFrame raised = _mm_max_ps(magnitude, bothChannels(1e-10f));
         return curve(x, magnitude, raised * raised);
-    }
-
-    template <class Sample>
-    constexpr Sample curve(Sample x, Sample magnitude, Sample square) const {
-        return (slope + magnitude) * x / (square + 1.0f + (slope - 1.0f) * magnitude);
     }
 };

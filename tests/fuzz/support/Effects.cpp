@@ -1,9 +1,10 @@
 #include "fuzz/support/Effects.h"
 
 #include "effects/distortion/CFXDistortion.h"
+#include "effects/distortion/CFXMBDistortion.h"
 #include "effects/impulse/CFXImpulse.h"
 #include "effects/impulse/Impulses.h"
-#include "effects/modulation/CFXDelay.h"
+#include "effects/modulation/CFXFlanger.h"
 #include "framework/EffectFactory.h"
 #include "fuzz/support/Fuzzer.h"
 #include "support/test_effect/Stereo.h"
@@ -11,13 +12,18 @@
 namespace Fuzzer {
 namespace {
 
-constexpr int kPlayedFrames = 128;
+constexpr int kPlayedFrames = 128;  // more than the latency
 
 /// A plain effect, and those that read states in a way of their own. Fixtures rely on the places: add at the end.
-constexpr std::array kEffects{createInsertFX<CFXDistortion>, createInsertFX<CFXImpulse>, createInsertFX<CFXDelay>};
+constexpr std::array kEffects{createInsertFX<CFXDistortion>, createInsertFX<CFXImpulse>,
+                              createInsertFX<CFXMBDistortion>, createInsertFX<CFXFlanger>};
 
-Plugin createPlugin(std::size_t index) {
-    return {nullptr, {.createEffect = kEffects[index]}};
+/// Inputs follow each other in one instance: making a new one takes far longer than loading a state.
+Plugin& sharedPlugin(std::size_t index) {
+    static std::array<std::unique_ptr<Plugin>, kEffects.size()> plugins;
+    if (!plugins[index])
+        plugins[index] = std::make_unique<Plugin>(nullptr, Deliverable{.createEffect = kEffects[index]});
+    return *plugins[index];
 }
 
 void checkParameter(ParameterProperty& parameter) {
@@ -40,7 +46,7 @@ void play(Plugin& plugin) {
 std::vector<Core::Bytes> saveEachPlugin(const std::function<Core::Bytes(Plugin&)>& save) {
     std::vector<Core::Bytes> seeds;
     for (std::size_t index = 0; index < kEffects.size(); ++index) {
-        Plugin plugin = createPlugin(index);
+        Plugin& plugin = sharedPlugin(index);
         if (auto* impulse = dynamic_cast<CFXImpulse*>(&plugin.getEffect()))
             impulse->loadState(containerOf(stereoNoise(16, 1)));
         for (int i = 0; i < plugin.getParameterCount(); ++i)
@@ -54,7 +60,7 @@ std::vector<Core::Bytes> saveEachPlugin(const std::function<Core::Bytes(Plugin&)
 void loadAndPlay(Core::ByteSpan input, const std::function<void(Plugin&, Core::ByteSpan)>& load) {
     if (input.empty() || input[0] >= kEffects.size())
         return;
-    Plugin plugin = createPlugin(input[0]);
+    Plugin& plugin = sharedPlugin(input[0]);
     load(plugin, input.subspan(1));
     for (int i = 0; i < plugin.getParameterCount(); ++i)
         checkParameter(*plugin.getParameter(i));

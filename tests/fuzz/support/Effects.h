@@ -13,7 +13,7 @@ using Plugin = CGrendlowe_NerraPlugin;
 /// What `save` makes of each effect, with its parameters away from their defaults.
 std::vector<Core::Bytes> saveEachPlugin(const std::function<Core::Bytes(Plugin&)>& save);
 
-/// Has `load` give the input to a new plug-in, which must then show its values, play and save.
+/// Has `load` give the input to a plug-in, which must then show its values, play and save.
 void loadAndPlay(Core::ByteSpan input, const std::function<void(Plugin&, Core::ByteSpan)>& load);
 
 }  // namespace Fuzzer
