@@ -1,4 +1,5 @@
 #include "AudioBench.h"
+#include "EditorBench.h"
 #include "Timing.h"
 
 #include "CORE/FftSetup.h"
@@ -35,6 +36,7 @@ void benchAudio(std::string_view filter) {
     printHeading();
     for (const Case& benchCase : cases)
         measureAndPrint(benchCase);
+    measureAndPrintEditors(cases);
 }
 
 double timeFft(int length, FftHint hint, decltype(ippsFFTFwd_RToPack_32f) transform) {

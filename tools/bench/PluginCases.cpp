@@ -59,6 +59,8 @@ std::vector<Row> rows() {
         {"YOX Chorus", "four stages", 0, {{"ChorusStages", 4}}},
 
         // Equalizer
+        {"YOX Equalizer", "four bands", 1500, {{"EQ1_Gain", 3}, {"EQ2_Gain", -3}, {"EQ3_Gain", 3}, {"EQ4_Gain", -3}}},
+        {"YOX Equalizer", "silence", 1500, {{"EQ1_Gain", 3}, {"EQ2_Type", 3}}, Input::Silence},
 
         // Impulse
         {"YOX Impulse", "3 s", 200, {}, Input::Noise, loadImpulseOfThreeSeconds},

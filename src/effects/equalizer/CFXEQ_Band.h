@@ -4,8 +4,6 @@
 #include "effects/equalizer/EqBandDesign.h"
 #include "effects/equalizer/EqParameters.h"
 
-#include <emmintrin.h>
-
 /// [audio] One band of the equalizer: a stereo biquad whose coefficients follow its settings at once.
 class CFXEQ_Band {
 public:
@@ -17,8 +15,7 @@ public:
 
     /// Direct form I.
     StereoFrame process(StereoFrame x) {
-        const StereoFrame sum = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        const StereoFrame y = _mm_cvtpd_ps(_mm_cvtps_pd(sum) + kDenormalGuard);
+        const StereoFrame y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2 + kDenormalGuard;
         x2 = x1;
         x1 = x;
         y2 = y1;
@@ -27,7 +24,7 @@ public:
     }
 
 private:
-    static constexpr double kDenormalGuard = 1e-24;
+    static constexpr float kDenormalGuard = 1e-24f;
 
     void designCoefficients();
 

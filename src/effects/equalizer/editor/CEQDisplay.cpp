@@ -332,13 +332,16 @@ void CEQDisplay::drawValues(CDrawContext& context, int band) const {
     context.drawLine(pixel.x, pixel.y, pixel.x, size.bottom);
 
     CRect block = kValueBlock.movedBy(centre);
-    block.keepInside(size);
+    const bool fitsOnTheRight = block.right <= size.right;
+    if (!fitsOnTheRight)
+        block.offset({-(kValueBlock.left + kValueBlock.right), 0.0});
+    block.keepInside({size.left, size.top, size.right, size.bottom - kEqGridFootHeight});
     const auto drawValue = [&](BandParameter which, double drop) {
         char text[kParameterTextSize] = "";
         formatParameterText(parameterOf(band, which), text, /*valueOnly=*/true, /*withUnit=*/true,
                             /*withDecimals=*/true);
         const CRect line = CRect::fromSize(block.left, block.top + drop, block.getWidth(), kValueLineHeight);
-        context.drawString(text, line, true, TextAlign::Left);
+        context.drawString(text, line, true, fitsOnTheRight ? TextAlign::Left : TextAlign::Right);
     };
     context.setFont(defaultFont(), 9.0);
     drawValue(kFrequency, 0.0);

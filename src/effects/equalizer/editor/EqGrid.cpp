@@ -24,7 +24,7 @@ constexpr double kFontWidthScale = 1.2;
 constexpr double kFontWeight = 0.5;
 
 void drawFrequencyLines(CDrawContext& context, const CRect& area) {
-    const double footTop = area.bottom - 10.0;
+    const double footTop = area.bottom - kEqGridFootHeight;
     for (int hertz : kMarkedHz) {
         const double x =
             std::floor(kEqAxis.positionOf(static_cast<float>(hertz), static_cast<float>(area.right))) + 0.5;
