@@ -20,6 +20,9 @@ public:
     /// Zeroes the line and restarts it.
     void clear() { ring.clear(); }
 
+    /// Zeroes those samples only.
+    void clearWhere(bool (*isUnwanted)(float)) { std::ranges::replace_if(ring.data, isUnwanted, 0.0f); }
+
 private:
     FloatRingBuffer ring;
 };
@@ -36,6 +39,11 @@ public:
     void clear() {
         left.clear();
         right.clear();
+    }
+
+    void clearWhere(bool (*isUnwanted)(float)) {
+        left.clearWhere(isUnwanted);
+        right.clearWhere(isUnwanted);
     }
 
 private:

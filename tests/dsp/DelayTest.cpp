@@ -96,6 +96,22 @@ TEST(InterpolatedDelay, IsOneSampleLongerThanAskedAndHeldToItsLine) {
     }
 }
 
+TEST(InterpolatedDelay, BlocksGiveExactlyWhatSingleSamplesDo) {
+    const Floats input = makeNoise(2000);
+    for (const float delay : {0.3f, 1.0f, 2.7183f, 41.123f, 298.9f, 400.0f}) {
+        FloatRingBuffer single(300);
+        Floats expected;
+        for (const float sample : input)
+            expected.push_back(single.readThenWrite(delay, sample));
+
+        InterpolatedMonoDelay blockwise(300);
+        Floats audio = input;
+        for (int start = 0; start < 2000; start += 125)
+            blockwise.process(&audio[start], &audio[start], delay, 125);
+        EXPECT_EQ(audio, expected) << delay;
+    }
+}
+
 TEST(Waveguide, WrapsAndClears) {
     cwaveguide line(3);
     for (float x : {1.0f, 2.0f, 3.0f, 4.0f})

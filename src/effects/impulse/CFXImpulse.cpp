@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kEngineRate = CImpulseEngine::kSampleRate;
 constexpr int kInitialBlockSize = 1024;
-constexpr int kSpareEngineFrames = 10;
 
 constexpr const char* kThreadingValue = "THREADING";
 constexpr std::string_view kImpulseRecord = "IMPULSE";
@@ -74,57 +73,32 @@ void CFXImpulse::onParameterChanged(ParameterProperty* parameter) {
 // Audio
 
 void CFXImpulse::onSampleRateChanged() {
-    for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight})
-        converter->setInputRate(getSampleRate());
-    for (CSampleRateConvert_32* converter : {&outputLeft, &outputRight})
-        converter->setOutputRate(getSampleRate());
+    adapter.setHostRate(getSampleRate());
     onBlockSizeChanged();
     engine.setSampleRate(kEngineRate);
     tail.setLength(tailLengthAt(getSampleRate()));
 }
 
 void CFXImpulse::onBlockSizeChanged() {
-    constexpr float kMostEngineFrames = 1e8f;
-    const int hostFrames = getBlockSize();
-    const float converted = static_cast<float>(hostFrames) * (kEngineRate / getSampleRate()) + 1.0f;
-    hasBuffers = converted < kMostEngineFrames;
-    if (!hasBuffers)
-        return;
-
-    const int engineFrames = static_cast<int>(converted) + kSpareEngineFrames;
-    for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight})
-        hasBuffers &= converter->setBlockSizes(hostFrames, engineFrames);
-    for (CSampleRateConvert_32* converter : {&outputLeft, &outputRight})
-        hasBuffers &= converter->setBlockSizes(engineFrames, hostFrames);
-    for (StereoBuffer* buffer : {&work, &engineOutput}) {
-        buffer->allocate(engineFrames);
-        hasBuffers &= buffer->frames == engineFrames;
-    }
-    hasBuffers &= engine.setBlockSize(engineFrames);
-    for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight, &outputLeft, &outputRight})
-        converter->activate();
+    hasBuffers = adapter.setBlockSize(getBlockSize()) && engine.setBlockSize(adapter.getMaxEngineFrames());
 }
 
 void CFXImpulse::render(const Block& block) {
     if (!hasBuffers)
         return renderBypassed(block);
-    const int frames = inputLeft.convert(block.in.left, work.left, block.frames);
-    inputRight.convert(block.in.right, work.right, block.frames);
-    if (frames > 0)
-        runGatedEngine(frames);
-    outputLeft.convertBuffered(engineOutput.left, block.out.left, frames, block.frames);
-    outputRight.convertBuffered(engineOutput.right, block.out.right, frames, block.frames);
+    adapter.process(block.in, block.out, block.frames,
+                    [this](StereoBuffer& in, StereoBuffer& out, int frames) { runGatedEngine(in, out, frames); });
 }
 
 /// Silent output doesn't mean that the reverb is over: the sound may still be in the pre-delay, or in a gap of the
 /// impulse.
-void CFXImpulse::runGatedEngine(int frames) {
-    const bool hasInput = !work.isSilent(frames);
+void CFXImpulse::runGatedEngine(StereoBuffer& in, StereoBuffer& out, int frames) {
+    const bool hasInput = !in.isSilent(frames);
     if (!hasInput && !isTailActive())
-        return engineOutput.clear(frames);
+        return out.clear(frames);
 
-    engine.process(work, engineOutput, frames);
-    tail.countWholeBlock(engineOutput, frames);
+    engine.process(in, out, frames);
+    tail.countWholeBlock(out, frames);
     response.setLength(engine.getResponseLength());
     if (hasInput)
         response.restart();
@@ -140,8 +114,7 @@ void CFXImpulse::endTail() {
 void CFXImpulse::onReset() {
     engine.resetSmoothing();
     engine.clear();
-    for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight, &outputLeft, &outputRight})
-        converter->reset();
+    adapter.reset();
 }
 
 // State

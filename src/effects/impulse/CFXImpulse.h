@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/CSampleRateConvert_32.h"
+#include "dsp/FixedRateAdapter.h"
 #include "effects/impulse/CImpulseEngine.h"
 #include "effects/impulse/IImpulseDisplay.h"
 #include "effects/impulse/IImpulseEditorInterface.h"
@@ -41,7 +41,7 @@ private:
     void onBlockSizeChanged() override;
     void onParameterChanged(ParameterProperty* parameter) override;
 
-    void runGatedEngine(int frames);
+    void runGatedEngine(StereoBuffer& in, StereoBuffer& out, int frames);
     void takeParametersFromEngine();
     /// False when that failed.
     bool renderIfOutdated();
@@ -50,10 +50,7 @@ private:
     CImpulseEngine engine;
     TailCounter response{0};  ///< counts the engine's frames since the input fell silent
 
-    CSampleRateConvert_32 inputLeft, inputRight;
-    CSampleRateConvert_32 outputLeft, outputRight;
-    StereoBuffer work;
-    StereoBuffer engineOutput;
+    FixedRateAdapter adapter;
     bool hasBuffers = false;
 
     Core::CriticalSection displayLock;  ///< of two updates at once, the editor gets the later impulse last
