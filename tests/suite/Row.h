@@ -7,6 +7,8 @@ namespace Suite {
 /// What the checks that every plug-in passes need to know about one of them.
 struct Row {
     std::string name;
+    /// What the plug-in calls itself, where that is not the name of its file.
+    std::string shownName = name;
     std::string uniqueId;
     /// The long names of the effect's own parameters that hosts see, in order. The five common ones follow them.
     std::vector<std::string> parameters;

@@ -39,6 +39,11 @@ std::vector<Row> rows() {
         {"YOX Limiter", "automatic release", 1100, {{"LimiterRelease", 1}}, Input::LoudNoise},
 
         // Reverb and stereo
+        {"YOX GatedReverb", "", 500, {{"HPFilter", 0.3f}}},
+        {"YOX GatedReverb", "silence", 500, {{"HPFilter", 0.3f}}, Input::Silence},
+        {"YOX Grimeroom", "", 250, {{"ReverbLPF", 0.3f}}},
+        {"YOX Grimeroom", "silence", 250, {{"ReverbTime", 0}}, Input::Silence},
+        {"YOX Spanlink", "", 1100, {{"DelayRight", 12}, {"StereoLevel", 150}}},
 
         // Delay
         {"YOX Delay", "", 600},

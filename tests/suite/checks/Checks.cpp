@@ -104,7 +104,7 @@ TEST(Library, IsOneFileThatNeedsOnlyWindows) {
 TEST_P(EveryFormat, ShowsItsIdentityAndParameters) {
     const bool isAax = GetParam() == Format::Aax;
     const Identity& identity = plugin->identity();
-    EXPECT_EQ(identity.name, kRow.name);
+    EXPECT_EQ(identity.name, kRow.shownName);
     EXPECT_EQ(identity.vendor, isAax ? "pannifold Audio" : "Drumlocke");
     EXPECT_EQ(identity.uniqueId, Core::fourCC(kRow.uniqueId));
     EXPECT_EQ(identity.hasSideChain, kRow.hasSideChain);

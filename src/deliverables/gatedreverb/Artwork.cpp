@@ -1,0 +1,5 @@
+#include "effects/reverb/editor/GatedReverbLayout.h"
+
+Layout::Panel getPanel() {
+    return {Layout::Family::Reverb, "Tempo-synced reverb", GatedReverbLayout::kItems};
+}

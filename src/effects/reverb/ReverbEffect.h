@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dsp/FixedRateAdapter.h"
+#include "effects/reverb/CReverbEngine.h"
+#include "framework/CInsertFX.h"
+
+/// What the two reverbs share: the engine, between converters to its rate and back. The dry signal takes that road too.
+class ReverbEffect : public CInsertFX {
+public:
+    bool isTailActive() const override { return engine.isTailActive(); }
+    void endTail() override { engine.endTail(); }
+
+protected:
+    ReverbEffect(const EffectDescription& effectDescription, TapMode mode);
+
+    void render(const Block& block) override;
+    void onReset() override;
+
+    /// Up to 0.5 the reverb comes in; from there the dry signal goes out.
+    void setMix(float mix);
+
+    CReverbEngine engine;
+
+private:
+    void onSampleRateChanged() override;
+    void onBlockSizeChanged() override;
+
+    FixedRateAdapter adapter;
+};
