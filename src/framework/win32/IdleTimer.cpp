@@ -1,22 +1,20 @@
 #include "framework/IdleTimer.h"
 
 #include "framework/IdleList.h"
-
-#include <windows.h>
+#include "framework/win32/ThreadTimer.h"
 
 namespace {
 
-void CALLBACK onIdleTimer(HWND, UINT, UINT_PTR, DWORD) {
+void onIdleTimer() {
     IdleList::instance().onTimer();
 }
 
 }  // namespace
 
 IdleTimerId startIdleTimer(int periodMs) {
-    // Without a window Windows picks the id; naming one would take over a timer of the host's that has it.
-    return SetTimer(nullptr, 0, static_cast<UINT>(periodMs), onIdleTimer);
+    return ThreadTimer<onIdleTimer>::start(periodMs);
 }
 
 void stopIdleTimer(IdleTimerId timer) {
-    KillTimer(nullptr, timer);
+    ThreadTimer<onIdleTimer>::stop(timer);
 }

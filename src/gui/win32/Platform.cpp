@@ -1,4 +1,5 @@
 #include "CORE/Shell.h"
+#include "framework/win32/ThreadTimer.h"
 #include "gui/Clock.h"
 #include "gui/OleScope.h"
 #include "gui/PNGStreams.h"
@@ -9,24 +10,17 @@
 #include <ole2.h>
 
 namespace Moxel {
-namespace {
-
-void CALLBACK onSystemTimer(HWND, UINT, UINT_PTR, DWORD) {
-    timerProc();
-}
-
-}  // namespace
 
 std::uint32_t getTickCountMs() {
     return GetTickCount();
 }
 
 SystemTimerId startSystemTimer(int periodMs) {
-    return SetTimer(nullptr, 0, periodMs, onSystemTimer);
+    return ThreadTimer<timerProc>::start(periodMs);
 }
 
 void stopSystemTimer(SystemTimerId timer) {
-    KillTimer(nullptr, timer);
+    ThreadTimer<timerProc>::stop(timer);
 }
 
 OleScope::OleScope() {

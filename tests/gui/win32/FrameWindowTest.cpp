@@ -29,6 +29,18 @@ bool pumpUntil(const std::function<bool()>& done) {
     return done();
 }
 
+/// Whether a timer goes on firing. One that does would call into the library after it was unloaded.
+bool leavesATimerRunning() {
+    bool fired = false;
+    for (int round = 0; round < 2; ++round) {
+        Sleep(60);
+        fired = false;
+        for (MSG message; PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE); fired = true)
+            DispatchMessageW(&message);
+    }
+    return fired;
+}
+
 class FrameWindow : public testing::Test {
 protected:
     ~FrameWindow() override {
@@ -153,6 +165,7 @@ TEST_F(FrameWindow, AnotherThreadMayCloseItWhileItPaints) {
         const std::jthread other([&] { editor.close(); });
         EXPECT_TRUE(pumpUntil([&] { return leftNothingBehind(); }));
     }
+    EXPECT_FALSE(leavesATimerRunning());
 }
 
 TEST(Ole, AnEditorNeverUndoesTheHostsInitialisation) {
@@ -179,13 +192,16 @@ TEST(Ole, AnEditorNeverUndoesTheHostsInitialisation) {
     }).join();
 }
 
-TEST(Timers, AreDrivenByTheMessageLoop) {
+TEST(Timers, AreDrivenByTheMessageLoopUntilAnyThreadStopsThem) {
     struct : CTimerObject {
         void onTimer(int) override { ++calls; }
         int calls = 0;
     } timer;
     ASSERT_TRUE(registerTimer(&timer, 15));
     EXPECT_TRUE(pumpUntil([&] { return timer.calls >= 2; }));
+
+    std::jthread([&] { unregisterTimer(&timer); }).join();
+    EXPECT_FALSE(leavesATimerRunning());
 }
 
 }  // namespace
