@@ -255,7 +255,7 @@ double CDrawContext::getStringWidth(std::string_view text) {
 void CDrawContext::drawString(std::string_view text, const CRect& rect, bool useFontColor, TextAlign align) {
     CRect area = rect.intersection(getClipRect());
     area.bottom -= 1.0;  // the canvas lets text into the row at the clip's bottom edge
-    if (area.isEmpty() || !getCanvas())
+    if (area.getWidth() <= 0.0 || area.getHeight() < 0.0 || !getCanvas())
         return;
     const ScopedClip clip(*this, area);
     if (!useFontColor)

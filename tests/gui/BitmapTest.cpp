@@ -1,5 +1,6 @@
 #include "gui/CBitmap.h"
 #include "gui/PNGStreams.h"
+#include "support/TempFolder.h"
 #include "support/gui/Probe.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,15 @@ TEST(Bitmap, KeepsTheTopRowOnTopAlsoWhenInterlaced) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(pixelOf(bitmap, i % 2, i / 2).red, 10 * (i + 1));
     }
+}
+
+TEST(Bitmap, LoadsAFileAndIsEmptyWhenThatIsMissing) {
+    const TempFolder folder;
+    const Bytes file = Png{kGrey, 8, {0, 101}}.encode();
+    CBitmap bitmap(folder.write("grey.png", std::string(file.begin(), file.end())).c_str(), true);
+    EXPECT_EQ(pixelOf(bitmap, 0, 0).red, 100);
+    EXPECT_FALSE(bitmap.loadFromFile(folder.path("missing.png").c_str()));
+    EXPECT_EQ(bitmap.getWidth(), 0);
 }
 
 TEST(Bitmap, ADamagedOrHugeFileLeavesItEmpty) {

@@ -35,14 +35,20 @@ TEST_F(DrawContext, EveryShapeFollowsTheOffset) {
     const std::function<void()> shapes[] = {
         [&] { context.drawRect(rect, kDrawFilled); },
         [&] { context.drawRoundRect(rect, 4, kDrawFilled); },
-        [&] { context.drawRoundRectCorners({10, 10, 29, 49}, 1, 2, 3, 4, kDrawFilled); },
+        [&] {
+            context.drawRoundRectCorners({10, 10, 29, 49}, 1, 2, 3, 4, kDrawFilled);
+        },
         [&] { context.drawEllipse(rect, kDrawFilled); },
         [&] { context.drawArc(rect, 0, 360, kDrawFilled); },
         [&] { context.drawPolygon(corners, kDrawFilled); },
         [&] { context.drawRelativePolygon(unit, rect, kDrawFilled); },
         [&] { context.drawLine(10.5, 10.5, 29.5, 49.5); },
-        [&] { context.moveTo({10.5, 10.5}), context.lineTo({29.5, 10.5}), context.lineTo({29.5, 49.5}); },
-        [&] { context.drawCurve({10.5, 10.5}, {29.5, 49.5}, 1.0f); },
+        [&] {
+            context.moveTo({10.5, 10.5}), context.lineTo({29.5, 10.5}), context.lineTo({29.5, 49.5});
+        },
+        [&] {
+            context.drawCurve({10.5, 10.5}, {29.5, 49.5}, 1.0f);
+        },
     };
     context.setOffset({100, 5});
     for (const auto& shape : shapes) {
@@ -113,6 +119,19 @@ TEST_F(DrawContext, TextIsClippedAndLeavesClipAndColoursAsTheyWere) {
     EXPECT_TRUE(CRect(10, 20, 50, 30).contains(ink())) << testing::PrintToString(ink());
     EXPECT_EQ(context.getClipRect(), CRect(0, 0, 50, 100));
     EXPECT_EQ(context.getCanvas()->getFillColor(), kBlueColor.packed());
+}
+
+TEST_F(DrawContext, TextTakesItsAlphaOnceAndFillsAClipOfOneRow) {
+    context.setFontColor(kWhiteColor.withAlpha(130));
+    context.setClipRect({0, 50, 100, 51});
+    // The LCD filter leaves a full cover at 251.
+    for (const auto& [font, level] : {std::pair{defaultFont(), 130 * 251 / 255}, {defaultGrayFont(), 130}}) {
+        wipe();
+        context.setFont(font, 60, kBoldFace);
+        context.drawString("I", {0, 0, 100, 100}, true, TextAlign::Center);
+        EXPECT_NEAR(at(50, 50).green, level, 1);
+        EXPECT_EQ(ink().getHeight(), 1);
+    }
 }
 
 TEST_F(DrawContext, LinesOfTextAreCentredWhenTheyFitAndCutWhenNot) {

@@ -181,7 +181,8 @@ bool CKnob::onWheel(const CPoint&, float distance, CButtonState buttons) {
 
 int CKnob::onKeyDown(const KeyCode& key) {
     const float direction = directionOf(key);
-    if (direction == 0.0f || !enabled || !getFrame() || getFrame()->getFocusView() != this)
+    // Tab also stops at knobs that are hidden or disabled.
+    if (direction == 0.0f || !enabled || !isVisible() || !getFrame() || getFrame()->getFocusView() != this)
         return kKeyNotUsed;
     nudge(direction, key.modifiers & kShiftModifier ? kFineNudge * wheelIncrement : wheelIncrement);
     return kKeyUsed;

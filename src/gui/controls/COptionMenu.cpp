@@ -210,6 +210,8 @@ void COptionMenu::applyChoice(const OptionMenuChoice& choice) {
     }
     chosen->notifyValueChanged();
     endEdit();
+    if (parameter && isAttached())
+        updateValueReadout();
 }
 
 COptionMenu* COptionMenu::getLastItemMenu(std::int32_t& index) const {

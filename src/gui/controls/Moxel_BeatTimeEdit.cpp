@@ -60,6 +60,7 @@ CMouseEventResult Moxel_BeatTimeEdit::onMouseDown(const CPoint& where, CButtonSt
     parameter->setValue(durationMs(bpm, noteMenu->getCurrent()->tag));
     performEdit();
     endEditFor(parameter);
+    updateValueReadout();
     return kMouseHandledNoTracking;
 }
 

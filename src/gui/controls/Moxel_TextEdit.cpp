@@ -188,6 +188,7 @@ void Moxel_TextEdit::commitText(const std::string& typed) {
     if (parameter) {
         parameter->setValueFromText(hasTextParameter() ? cutText(typed, maxLength).c_str() : typed.c_str());
         performEdit();
+        updateValueReadout();
     } else {
         setText(typed.c_str());
     }

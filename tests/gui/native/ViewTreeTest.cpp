@@ -33,9 +33,9 @@ protected:
 
 TEST_F(ViewTree, DrawsInOrderEachViewClippedToItselfAndItsAncestors) {
     const std::tuple<int, int, CColor> pixels[] = {
-        {110, 60, kRedColor},  {109, 60, kGreyColor},  {110, 59, kGreyColor}, {140, 90, kGreenColor},
-        {199, 90, kGreenColor}, {200, 90, kBlackColor}, {99, 90, kBlackColor}, {19, 19, kBlueColor},
-        {20, 20, kBlackColor}};
+        {110, 60, kRedColor},   {109, 60, kGreyColor},  {110, 59, kGreyColor},
+        {140, 90, kGreenColor}, {199, 90, kGreenColor}, {200, 90, kBlackColor},
+        {99, 90, kBlackColor},  {19, 19, kBlueColor},   {20, 20, kBlackColor}};
     for (const auto& [x, y, color] : pixels)
         EXPECT_EQ(rig.pixel(x, y), color) << x << "," << y;
 }
@@ -228,6 +228,10 @@ TEST_F(ViewTree, KeysGoToTheFocusFirstUntilAPressElsewhereOrRemovalTakesIt) {
     rig.click({250, 10});
     rig.key(kKeyUp);
     EXPECT_EQ(log.take(), "a key; a blur; b key");
+
+    frame.setFocusView(panel);
+    rig.click(kOnA);
+    EXPECT_EQ(frame.getFocusView(), panel) << "a press inside a container is not elsewhere";
 
     frame.setFocusView(a);
     frame.removeView(panel);

@@ -93,6 +93,18 @@ TEST_F(KnobTest, WheelAndKeysSetTheParameter) {
                               "end Gain", "begin Gain", "50", "end Gain"}));
 }
 
+TEST_F(KnobTest, KeysLeaveAHiddenOrDisabledKnobAlone) {
+    Moxel_AnimKnob* knob = add(info.create());
+    knob->setVisible(false);
+    rig.key(kKeyTab);
+    ASSERT_EQ(rig.frame().getFocusView(), knob);
+    EXPECT_FALSE(rig.key(kKeyUp));
+    knob->setVisible(true);
+    knob->setEnabled(false);
+    EXPECT_FALSE(rig.key(kKeyUp));
+    EXPECT_EQ(takeLog(), Log{});
+}
+
 TEST_F(KnobTest, SteppedKnobsMoveByWholeSteps) {
     const Moxel_AnimKnob* knob = addSteppedKnob(5);
     const auto expectStep = [&](float step) {

@@ -44,6 +44,23 @@ TEST_F(MenuTest, AChoiceIsOneWholeEdit) {
     EXPECT_EQ(takeLog(), Log{});
 }
 
+TEST_F(MenuTest, TheReadoutShowsWhatWasChosenOrTyped) {
+    const auto expectReadout = [&](const char* start) {
+        EXPECT_TRUE(editor.readout.starts_with(start)) << editor.readout;
+    };
+    FakeOptionMenu::chooseNext({"Square"});
+    rig.click(kCenter);
+    expectReadout("Shape: 3");
+
+    // Without a host the tempo is 0, and so is the length of every note.
+    add(new Moxel_BeatTimeEdit(kRect, nullptr, 0, "", addParameter("Attack", 0, 100, 50)));
+    rig.type(kCenter, "12");
+    expectReadout("Attack: 12");
+    FakeOptionMenu::chooseNext({"1/4"});
+    rig.click(kCenter, kRightButton);
+    expectReadout("Attack: 0");
+}
+
 TEST_F(MenuTest, IndicesCountSeparatorsOrNot) {
     EXPECT_FALSE(menu->setCurrent(1, true));
     EXPECT_FALSE(menu->setCurrent(4, true));
