@@ -2,6 +2,7 @@
 
 #include "dsp/FastMath.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -82,17 +83,34 @@ void CFXMBDistortion::render(const Block& block) {
     for (int b = 0; b < kBandCount; ++b)
         bands[b].onGain = now.isOn(BandSwitches::Kind::Mute, b) ? 0.0f : 1.0f;
 
-    bool gliding = true;
-    for (int i = 0; i < block.frames; ++i) {
-        gliding = gliding && stepGlides();
-        const auto [low, middle, high] = crossover.processSample(StereoFrame{block.in.left[i], block.in.right[i]});
-        const StereoFrame dry = low + middle + high;
-        const StereoFrame change = bands[0].process(low) - dry + bands[1].process(middle) + bands[2].process(high);
-        const StereoFrame mixed = dry + change * mix.current;
-        block.out.left[i] = mixed[0];
-        block.out.right[i] = mixed[1];
+    // While anything glides, the crossover may change at every frame. At rest, it runs over many frames at once.
+    int frame = 0;
+    for (bool gliding = true; gliding && frame < block.frames; ++frame) {
+        gliding = stepGlides();
+        writeFrame(block, frame, crossover.processSample(StereoFrame{block.in.left[frame], block.in.right[frame]}));
+    }
+    while (frame < block.frames) {
+        constexpr int kFramesAtOnce = 64;
+        const int count = std::min(block.frames - frame, kFramesAtOnce);
+        std::array<StereoFrame, kFramesAtOnce> in;
+        std::array<CMultibandSplitter::Bands, kFramesAtOnce> split;
+        for (int i = 0; i < count; ++i)
+            in[i] = StereoFrame{block.in.left[frame + i], block.in.right[frame + i]};
+        crossover.processFrames(std::span(in).first(count), split);
+        for (int i = 0; i < count; ++i)
+            writeFrame(block, frame + i, split[i]);
+        frame += count;
     }
     tail.countFrames(block.out, block.frames);
+}
+
+inline void CFXMBDistortion::writeFrame(const Block& block, int frame, const CMultibandSplitter::Bands& split) const {
+    const auto [low, middle, high] = split;
+    const StereoFrame dry = low + middle + high;
+    const StereoFrame change = bands[0].process(low) - dry + bands[1].process(middle) + bands[2].process(high);
+    const StereoFrame mixed = dry + change * mix.current;
+    block.out.left[frame] = mixed[0];
+    block.out.right[frame] = mixed[1];
 }
 
 inline StereoFrame CFXMBDistortion::Band::process(StereoFrame in) const {

@@ -63,6 +63,8 @@ private:
     };
 
     void render(const Block& block) override;
+    /// [audio] Shapes and mixes the bands of one frame.
+    void writeFrame(const Block& block, int frame, const CMultibandSplitter::Bands& split) const;
     void applyParameter(uint32_t id, float value) override;
     void onReset() override;
     void onSampleRateChanged() override { crossover.setSampleRate(getSampleRate()); }

@@ -40,4 +40,6 @@ void CMultibandSplitter::Cascade::load(const FilterDesign::CBiquadCascade& desig
     activeCount = 0;
     for (const auto& [b0, b1, b2, a1, a2] : design.sections())
         sections[activeCount++] = {_mm_set1_pd(b0), _mm_set1_pd(b1), _mm_set1_pd(b2), _mm_set1_pd(a1), _mm_set1_pd(a2)};
+    const FilterDesign::Sections designed = design.sections();
+    isFirstOrder = designed.size() == 1 && designed[0].b2 == 0.0 && designed[0].a2 == 0.0;
 }

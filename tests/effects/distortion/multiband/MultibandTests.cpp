@@ -89,6 +89,31 @@ TEST(Multiband, AMovedSplitGlidesToItsPlaceWithoutLosingTheSignal) {
     EXPECT_NEAR(*std::max_element(output.end() - 100, output.end()), 0.5f, 0.003f);
 }
 
+TEST(Multiband, SplitsABlockAtOnceExactlyAsFrameByFrame) {
+    using Split = CMultibandSplitter::Split;
+    for (const int slope : {12, 36}) {
+        std::array<CMultibandSplitter, 2> splitters;
+        for (CMultibandSplitter& splitter : splitters) {
+            splitter.setSlope(slope, Split::Main);
+            splitter.setSlope(slope, Split::LowBranch);
+            splitter.setSplitFrequency(300, Split::LowBranch);
+            splitter.setSplitFrequency(6000, Split::Main);
+        }
+        std::vector<StereoFrame> in(100);
+        for (size_t i = 0; i < in.size(); ++i)
+            in[i] = StereoFrame{std::sin(0.3f * i), std::cos(1.7f * i) * 0.5f};
+        std::vector<CMultibandSplitter::Bands> atOnce(in.size());
+        splitters[0].processFrames(in, atOnce);
+
+        for (size_t i = 0; i < in.size(); ++i) {
+            const CMultibandSplitter::Bands oneByOne = splitters[1].processSample(in[i]);
+            for (int band = 0; band < CMultibandSplitter::kBandCount; ++band)
+                for (const int channel : {0, 1})
+                    ASSERT_EQ(atOnce[i][band][channel], oneByOne[band][channel]) << slope << ' ' << i << ' ' << band;
+        }
+    }
+}
+
 TEST(Multiband, TheTailEndsAfterASecondAndStaysEnded) {
     Multiband effect;
     render(effect, Stereo::impulse(44100, 1));
