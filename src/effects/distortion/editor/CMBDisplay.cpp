@@ -191,25 +191,34 @@ void CMBDisplay::draw(CDrawContext* context) {
     drawGrid(*context);
     for (int band = 0; band < kBandCount; ++band)
         drawBand(*context, band);
+    drawScales(*context);  // above the bands, whose handles would hide a label at their height
     drawMarkers(*context);
     setDirty(false);
 }
 
 void CMBDisplay::drawGrid(CDrawContext& context) const {
     context.setFrameColor(kSlate60Color);
+    context.setLineWidth(kThinLine);
+    for (const Mark& mark : kFrequencyMarks) {
+        const double x = std::trunc(xOf(mark.value));
+        context.drawLine(x + 0.5, size.top, x + 0.5, size.bottom - 10);
+    }
+    for (const Mark& mark : kGainMarks) {
+        const double y = std::trunc(yOf(mark.value));
+        context.setLineWidth(mark.value == 0.0f ? 1.0 : kThinLine);
+        context.drawLine(size.left + 15, y + 0.5, size.right, y + 0.5);
+    }
+}
+
+void CMBDisplay::drawScales(CDrawContext& context) const {
     context.setFont(defaultFont(), kLabelFontSize);
     context.setFontColor(kRoseGreyColor);
-
-    context.setLineWidth(kThinLine);
     for (const auto& [hertz, label] : kFrequencyMarks) {
         const double x = std::trunc(xOf(hertz));
-        context.drawLine(x + 0.5, size.top, x + 0.5, size.bottom - 10);
         context.drawString(label, {x - 10, size.bottom - 10, x + 10, size.bottom - 1}, true, TextAlign::Center);
     }
     for (const auto& [decibels, label] : kGainMarks) {
         const double y = std::trunc(yOf(decibels));
-        context.setLineWidth(decibels == 0.0f ? 1.0 : kThinLine);
-        context.drawLine(size.left + 15, y + 0.5, size.right, y + 0.5);
         context.drawString(label, {size.left + 1, y - 4, size.left + 14, y + 4}, true, TextAlign::Center);
     }
 }

@@ -56,6 +56,7 @@ private:
     void pointAt(ParameterProperty* parameter);
 
     void drawGrid(CDrawContext& context) const;
+    void drawScales(CDrawContext& context) const;
     void drawBand(CDrawContext& context, int band) const;
     void drawMarkers(CDrawContext& context) const;
 

@@ -53,6 +53,16 @@ TEST_F(MultibandEditor, MarkersShowTheSplitsAndDragThemButNotPastEachOther) {
     EXPECT_NEAR(valueOf(kUpperSplit), std::max(56.0, frequencyAt(207.05 + 4)), 0.1);
 }
 
+TEST_F(MultibandEditor, AHandleLeavesTheLabelAtItsHeightReadable) {
+    parameter(kGainLow).setValue(18);  // the handle is then where "+18" is written
+    tick();
+    int reddest = 0;
+    for (int x = 197; x < 210; ++x)
+        for (int y = 300; y < 308; ++y)
+            reddest = std::max<int>(reddest, pixel(x, y).red);
+    EXPECT_GT(reddest, 150);
+}
+
 TEST_F(MultibandEditor, AColumnSetsItsGainWithASnapAndAFineMode) {
     click({390, 315});
     EXPECT_NEAR(valueOf(kGainMid), 12, 1e-4);
