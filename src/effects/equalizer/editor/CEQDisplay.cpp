@@ -20,7 +20,7 @@ constexpr double kRingRadius = 8.0;
 constexpr double kRingReach = 14.0;
 constexpr double kZeroGainSnap = 2.0;
 constexpr double kValueLineHeight = 12.0;
-constexpr CRect kValueBlock{10.0, -19.0, 65.0, 28.0};  // from the centre of the handle
+constexpr CRect kValueBlock{10.0, -19.0, 65.0, 31.0};  // from the centre of the handle
 
 constexpr float kRingStartDegrees = 125.0f;
 constexpr float kRingSweepDegrees = 290.0f;
@@ -346,7 +346,7 @@ void CEQDisplay::drawValues(CDrawContext& context, int band) const {
     context.setFont(defaultFont(), 9.0);
     drawValue(kFrequency, 0.0);
     drawValue(kGain, 27.0);
-    drawValue(kQ, 35.0);
+    drawValue(kQ, 38.0);
 }
 
 }  // namespace Moxel
