@@ -254,6 +254,8 @@ TEST(Canvas, AbsurdNumbersDrawNothing) {
         sheet.transformWholeImage(picture, 0, 0, bad, 50);
         sheet.transformImage(picture, 2, 0, 2, 4, 0, 0, 50, 50);
         sheet.fillPathWithWholeImage(picture, 0, 0, 1e-9, 50);
+        const double flat[] = {5, 5, 20, 20, 35, 35};  // singular
+        sheet.transformWholeImageToParallelogram(picture, flat);
         for (const FontRenderType type : kRenderTypes) {
             kRegular.select(sheet, 12, type);
             sheet.drawText(bad, 20, "Text");
@@ -267,6 +269,17 @@ TEST(Canvas, AbsurdNumbersDrawNothing) {
         sheet.clearClipBoxPacked(kWhite);
         EXPECT_EQ(sheet.inked(), kNowhere);
     }
+}
+
+TEST(Canvas, TextStaysOutOfAnEmptyClipBox) {
+    Sheet sheet;
+    sheet.setClipBox(200, 200, 300, 300);
+    for (const FontRenderType type : kRenderTypes) {
+        kBold.select(sheet, 40, type);
+        sheet.setTextAlignment(TextAlignX::Center, TextAlignY::Center);
+        sheet.drawText(50, 50, "WMW");
+    }
+    EXPECT_EQ(sheet.inked(), kNowhere);
 }
 
 TEST(Canvas, WithoutABlockEverythingIsHarmless) {
