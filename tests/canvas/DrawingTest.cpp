@@ -1,4 +1,5 @@
 #include "Sheet.h"
+#include "support/allocation/AllocationCounter.h"
 
 #include <cmath>
 #include <functional>
@@ -295,6 +296,29 @@ TEST(Canvas, WithoutABlockEverythingIsHarmless) {
         EXPECT_TRUE(canvas.getImage().isEmpty());
         canvas.attach(nullptr, 10, 10, -40);
     }
+}
+
+TEST(Canvas, SteadyRedrawingAllocatesNothing) {
+    Sheet picture(8, 8);
+    picture.clearAllPacked(kWhite);
+    Sheet sheet;
+    const auto draw = [&] {
+        sheet.setLineWidth(2);
+        sheet.drawRoundedRect(5, 5, 60, 60, 8);
+        sheet.drawArc(50, 50, 30, 20, 0, 2);
+        sheet.setFillLinearGradient(0, 0, 0, 100, kWhite, kBlack, 1.0);
+        sheet.drawRectangle(0, 0, 80, 80);
+        sheet.setImageBlendColor(kWhite);
+        sheet.transformWholeImage(picture.getImage(), 0, 0, 90, 90);
+        for (const FontRenderType type : kRenderTypes) {
+            kRegular.select(sheet, 12, type);
+            sheet.drawText(10, 50, "Gain -12.5 dB");
+        }
+    };
+    draw();
+    const AllocationCounter counter;
+    draw();
+    EXPECT_EQ(counter.count(), 0);
 }
 
 }  // namespace
