@@ -1,4 +1,5 @@
 #include "Sheet.h"
+#include "support/allocation/AllocationCounter.h"
 
 #include <cmath>
 #include <functional>
@@ -254,6 +255,8 @@ TEST(Canvas, AbsurdNumbersDrawNothing) {
         sheet.transformWholeImage(picture, 0, 0, bad, 50);
         sheet.transformImage(picture, 2, 0, 2, 4, 0, 0, 50, 50);
         sheet.fillPathWithWholeImage(picture, 0, 0, 1e-9, 50);
+        const double flat[] = {5, 5, 20, 20, 35, 35};  // singular
+        sheet.transformWholeImageToParallelogram(picture, flat);
         for (const FontRenderType type : kRenderTypes) {
             kRegular.select(sheet, 12, type);
             sheet.drawText(bad, 20, "Text");
@@ -269,6 +272,17 @@ TEST(Canvas, AbsurdNumbersDrawNothing) {
     }
 }
 
+TEST(Canvas, TextStaysOutOfAnEmptyClipBox) {
+    Sheet sheet;
+    sheet.setClipBox(200, 200, 300, 300);
+    for (const FontRenderType type : kRenderTypes) {
+        kBold.select(sheet, 40, type);
+        sheet.setTextAlignment(TextAlignX::Center, TextAlignY::Center);
+        sheet.drawText(50, 50, "WMW");
+    }
+    EXPECT_EQ(sheet.inked(), kNowhere);
+}
+
 TEST(Canvas, WithoutABlockEverythingIsHarmless) {
     Sheet image(4, 4);
     AggCanvas canvas;
@@ -282,6 +296,29 @@ TEST(Canvas, WithoutABlockEverythingIsHarmless) {
         EXPECT_TRUE(canvas.getImage().isEmpty());
         canvas.attach(nullptr, 10, 10, -40);
     }
+}
+
+TEST(Canvas, SteadyRedrawingAllocatesNothing) {
+    Sheet picture(8, 8);
+    picture.clearAllPacked(kWhite);
+    Sheet sheet;
+    const auto draw = [&] {
+        sheet.setLineWidth(2);
+        sheet.drawRoundedRect(5, 5, 60, 60, 8);
+        sheet.drawArc(50, 50, 30, 20, 0, 2);
+        sheet.setFillLinearGradient(0, 0, 0, 100, kWhite, kBlack, 1.0);
+        sheet.drawRectangle(0, 0, 80, 80);
+        sheet.setImageBlendColor(kWhite);
+        sheet.transformWholeImage(picture.getImage(), 0, 0, 90, 90);
+        for (const FontRenderType type : kRenderTypes) {
+            kRegular.select(sheet, 12, type);
+            sheet.drawText(10, 50, "Gain -12.5 dB");
+        }
+    };
+    draw();
+    const AllocationCounter counter;
+    draw();
+    EXPECT_EQ(counter.count(), 0);
 }
 
 }  // namespace
