@@ -30,6 +30,9 @@ struct Row {
 /// Each file in plugins/ defines it.
 extern const Row kRow;
 
+/// The folder of factory presets that the build wrote for this plug-in and compiled into it.
+extern const char* const kFactoryPresets;
+
 /// An instance for measuring the effect itself: without the output limiter, and with these settings.
 inline std::unique_ptr<Host::Plugin> load(std::vector<Host::Setting> settings = {},
                                           Host::Format format = Host::Format::Vst3) {

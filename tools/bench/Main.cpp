@@ -1,5 +1,6 @@
 #include "AudioBench.h"
 #include "EditorBench.h"
+#include "InstanceBench.h"
 #include "Timing.h"
 
 #include "CORE/FftSetup.h"
@@ -14,6 +15,7 @@ using namespace Bench;
 
 constexpr const char* kUsage = "bench audio FILTER      times the cases whose name contains FILTER\n"
                                "bench plugins FILTER    names the libraries that those cases need\n"
+                               "bench instances NAME... times the creation of instances and editors\n"
                                "bench fft NS...         times the FFT, given what fftw-reference printed\n";
 
 /// Our FFT may take this many times as long as FFTW's.
@@ -75,6 +77,8 @@ int main(int argc, char** argv) try {
         for (const Case& benchCase : selectCases(filter))
             if (!benchCase.plugin.empty())
                 std::puts(benchCase.plugin.c_str());
+    } else if (command == "instances" && !arguments.empty()) {
+        measureAndPrintInstances(arguments);
     } else if (command == "fft" && arguments.size() == 2 * std::size(kFftLengths)) {
         benchFft(arguments);
     } else {

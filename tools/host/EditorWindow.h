@@ -41,6 +41,8 @@ public:
     void settle();
     /// Pumps until the condition holds; false when it has not after the time-out.
     bool pumpUntil(const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
+    /// Pumps until the editor's first picture is on the screen; false when it is not after the time-out.
+    bool pumpUntilDrawn(int timeoutMilliseconds = 5000);
     /// Whether the user has asked to close the window.
     bool closeRequested() const;
     /// Settles, then reads the window back.
@@ -63,6 +65,8 @@ public:
     void type(std::string_view text);
 
 private:
+    /// Reads the window back as it is.
+    Image capture();
     void sendMouse(unsigned message, Point at, Modifiers modifiers);
     void* placeMouse(Point at, Modifiers modifiers);
 

@@ -119,12 +119,15 @@ void Plugin::loadPreset(const std::string& path) {
     setState(loaded);
 }
 
-EditorWindow& Plugin::openEditor() {
+EditorWindow& Plugin::openEditor(Wait wait) {
     if (!window) {
         auto opened = std::make_unique<EditorWindow>(self.name, [this] { idleEditor(); });
         opened->show(attachEditor(opened->handle()));
         window = std::move(opened);
-        window->settle();
+        if (wait == Wait::Settled)
+            window->settle();
+        else if (!window->pumpUntilDrawn())
+            throw std::runtime_error("the editor does not draw");
     }
     return *window;
 }

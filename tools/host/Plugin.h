@@ -134,8 +134,10 @@ public:
     void loadPreset(const std::string& path);
 
     // Editor.
-    /// Opens it in a window of its own, unless it is open, and waits for its first drawing.
-    EditorWindow& openEditor();
+    enum class Wait { Settled, FirstDrawing };
+    /// Opens it in a window of its own, unless it is open, and waits until it has settled, or only for its first
+    /// drawing.
+    EditorWindow& openEditor(Wait wait = Wait::Settled);
     void closeEditor();
     /// Passes a key press on through the plug-in interface; true when the editor used it.
     virtual bool sendKey(const HostKey& key) = 0;

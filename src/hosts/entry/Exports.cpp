@@ -6,9 +6,18 @@
 
 #include <windows.h>
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+namespace __gnu_cxx {
+void __freeres() noexcept;  // the C++ runtime's, for tools that look for leaks
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH)
         Core::setModuleHandle(module);
+    // A host that unloads the library takes back only what the system gave it: the C++ runtime that we link
+    // statically would leave its reserve for exceptions behind at every unload. At the end of the process there is
+    // nothing to gain.
+    if (reason == DLL_PROCESS_DETACH && reserved == nullptr)
+        __gnu_cxx::__freeres();
     return TRUE;
 }
 

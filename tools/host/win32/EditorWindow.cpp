@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <windows.h>
 
+#include <set>
+
 namespace Host {
 namespace {
 
@@ -101,7 +103,8 @@ struct MenuChoice {
         for (int i = 0; i < GetMenuItemCount(menu) && !found; ++i) {
             wchar_t text[256] = {};
             GetMenuStringW(menu, static_cast<UINT>(i), text, static_cast<int>(std::size(text)), MF_BYPOSITION);
-            steps += (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & (MF_SEPARATOR | MF_POPUP)) != MF_SEPARATOR;
+            steps +=
+                (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & (MF_SEPARATOR | MF_POPUP)) != MF_SEPARATOR;
             found = entry == text;
         }
         for (int i = 0; found && i < steps; ++i)
@@ -158,6 +161,17 @@ void EditorWindow::pump(int milliseconds) {
     pumpUntil([] { return false; }, milliseconds);
 }
 
+bool EditorWindow::pumpUntilDrawn(int timeoutMilliseconds) {
+    // A frame that has drawn nothing yet shows one colour, or a few.
+    constexpr size_t kColoursOfAPicture = 100;
+    return pumpUntil(
+        [this] {
+            const std::vector<uint32_t> pixels = capture().pixels;
+            return std::set(pixels.begin(), pixels.end()).size() > kColoursOfAPicture;
+        },
+        timeoutMilliseconds);
+}
+
 void EditorWindow::settle() {
     pump(kSettleMs);
 }
@@ -168,6 +182,10 @@ bool EditorWindow::closeRequested() const {
 
 Image EditorWindow::screenshot() {
     settle();
+    return capture();
+}
+
+Image EditorWindow::capture() {
     Image image{client, std::vector<uint32_t>(static_cast<size_t>(client.width * client.height))};
     BITMAPINFO topDown{{sizeof(BITMAPINFOHEADER), client.width, -client.height, 1, 32, BI_RGB}};
 
