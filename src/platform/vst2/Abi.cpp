@@ -15,7 +15,9 @@ static_assert(offsetof(AEffect, numParams) == 44);
 static_assert(offsetof(AEffect, numInputs) == 48);
 static_assert(offsetof(AEffect, numOutputs) == 52);
 static_assert(offsetof(AEffect, flags) == 56);
+static_assert(offsetof(AEffect, hostReserved) == 64);
 static_assert(offsetof(AEffect, initialDelay) == 80);
+static_assert(offsetof(AEffect, obsolete) == 84);
 static_assert(offsetof(AEffect, ioRatio) == 92);
 static_assert(offsetof(AEffect, object) == 96);
 static_assert(offsetof(AEffect, user) == 104);
@@ -23,6 +25,7 @@ static_assert(offsetof(AEffect, uniqueID) == 112);
 static_assert(offsetof(AEffect, version) == 116);
 static_assert(offsetof(AEffect, processReplacing) == 120);
 static_assert(offsetof(AEffect, processDoubleReplacing) == 128);
+static_assert(offsetof(AEffect, reserved) == 136);
 
 static_assert(sizeof(VstTimeInfo) == 88);
 static_assert(offsetof(VstTimeInfo, samplePos) == 0);
@@ -53,6 +56,7 @@ static_assert(offsetof(VstMidiEvent, noteOffset) == 20);
 static_assert(offsetof(VstMidiEvent, midiData) == 24);
 static_assert(offsetof(VstMidiEvent, detune) == 28);
 static_assert(offsetof(VstMidiEvent, noteOffVelocity) == 29);
+static_assert(offsetof(VstMidiEvent, reserved) == 30);
 
 static_assert(sizeof(ERect) == 8);
 static_assert(offsetof(ERect, top) == 0);
@@ -65,6 +69,7 @@ static_assert(offsetof(VstPinProperties, label) == 0);
 static_assert(offsetof(VstPinProperties, flags) == 64);
 static_assert(offsetof(VstPinProperties, arrangementType) == 68);
 static_assert(offsetof(VstPinProperties, shortLabel) == 72);
+static_assert(offsetof(VstPinProperties, reserved) == 80);
 
 static_assert(sizeof(VstParameterProperties) == 152);
 static_assert(offsetof(VstParameterProperties, stepFloat) == 0);
@@ -80,7 +85,9 @@ static_assert(offsetof(VstParameterProperties, shortLabel) == 96);
 static_assert(offsetof(VstParameterProperties, displayIndex) == 104);
 static_assert(offsetof(VstParameterProperties, category) == 106);
 static_assert(offsetof(VstParameterProperties, numParametersInCategory) == 108);
+static_assert(offsetof(VstParameterProperties, padding) == 110);
 static_assert(offsetof(VstParameterProperties, categoryLabel) == 112);
+static_assert(offsetof(VstParameterProperties, reserved) == 136);
 
 static_assert(sizeof(VstSpeakerArrangement) == 8);
 static_assert(offsetof(VstSpeakerArrangement, type) == 0);

@@ -17,6 +17,10 @@ static_assert(offsetof(PClassInfo, category) == 20);
 static_assert(offsetof(PClassInfo, name) == 52);
 
 static_assert(sizeof(PClassInfo2) == 440);
+static_assert(offsetof(PClassInfo2, cid) == 0);
+static_assert(offsetof(PClassInfo2, cardinality) == 16);
+static_assert(offsetof(PClassInfo2, category) == 20);
+static_assert(offsetof(PClassInfo2, name) == 52);
 static_assert(offsetof(PClassInfo2, classFlags) == 116);
 static_assert(offsetof(PClassInfo2, subCategories) == 120);
 static_assert(offsetof(PClassInfo2, vendor) == 248);
@@ -24,6 +28,9 @@ static_assert(offsetof(PClassInfo2, version) == 312);
 static_assert(offsetof(PClassInfo2, sdkVersion) == 376);
 
 static_assert(sizeof(PClassInfoW) == 696);
+static_assert(offsetof(PClassInfoW, cid) == 0);
+static_assert(offsetof(PClassInfoW, cardinality) == 16);
+static_assert(offsetof(PClassInfoW, category) == 20);
 static_assert(offsetof(PClassInfoW, name) == 52);
 static_assert(offsetof(PClassInfoW, classFlags) == 180);
 static_assert(offsetof(PClassInfoW, subCategories) == 184);
