@@ -60,22 +60,36 @@ void distort(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, 
     state.right = {pre[1], post[1]};
 }
 
+/// The "Digital" shaper with what is constant over a block. A share of 0 leaves its term out, which saves the loop
+/// most of its work in the usual settings: no asymmetry, and a level above the fade-in.
+template <bool Asymmetric, bool Fading>
+void shapeDigitally(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames, float asymmetry,
+                    float dryShare) {
+    const float favoured = state.symmetry > 0.0f ? 1.0f : -1.0f;
+    const auto shape = [=, level = state.level, gain = state.gain](StereoFrame dry, StereoFrame toned) {
+        const StereoFrame shaped = toned + (lookUpShaper(toned) - toned) * level;
+        StereoFrame faded = shaped;
+        if constexpr (Fading)
+            faded = shaped + (dry - shaped) * dryShare;
+        if constexpr (!Asymmetric)
+            return faded * gain;
+        const StereoFrame boosted = asymmetry * dry + shaped;
+        const StereoFrame squashed = favoured * clampFrame(favoured * shaped + asymmetry / 4.0f, -1.0f, 0.0f);
+        const StereoFrame lopsided = favoured * dry >= 0.0f ? boosted : squashed;
+        return (faded + (lopsided - faded) * asymmetry) * gain;
+    };
+    distort(in, out, state, frames, 1.0f, state.mix, shape);
+}
+
 }  // namespace
 
 void distortDigital(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames) {
     const float asymmetry = std::abs(state.symmetry);
-    const float favoured = state.symmetry > 0.0f ? 1.0f : -1.0f;
     const float dryShare = 1.0f - fadeIn(state.level);
-
-    const auto shape = [=, level = state.level, gain = state.gain](StereoFrame dry, StereoFrame toned) {
-        const StereoFrame shaped = toned + (lookUpShaper(toned) - toned) * level;
-        const StereoFrame boosted = asymmetry * dry + shaped;
-        const StereoFrame squashed = favoured * clampFrame(favoured * shaped + asymmetry / 4.0f, -1.0f, 0.0f);
-        const StereoFrame lopsided = favoured * dry >= 0.0f ? boosted : squashed;
-        const StereoFrame faded = shaped + (dry - shaped) * dryShare;
-        return (faded + (lopsided - faded) * asymmetry) * gain;
-    };
-    distort(in, out, state, frames, 1.0f, state.mix, shape);
+    using Shaper = void (*)(const StereoBuffer&, StereoBuffer&, DistortionState&, int, float, float);
+    constexpr Shaper kShapers[] = {shapeDigitally<false, false>, shapeDigitally<false, true>,
+                                   shapeDigitally<true, false>, shapeDigitally<true, true>};
+    kShapers[2 * (asymmetry != 0.0f) + (dryShare != 0.0f)](in, out, state, frames, asymmetry, dryShare);
 }
 
 void distortClip(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames) {

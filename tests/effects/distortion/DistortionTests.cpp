@@ -46,6 +46,7 @@ TEST_F(Distortion, ShapesAsItsFormulasSay) {
         {kDigital, 1, 0, -2, -digitalCurve(2)},
         {kDigital, 0.5f, 0, 0.5f, halfway},
         {kDigital, 0.05f, 0, 0.5f, (faint + 0.5) / 2},
+        {kDigital, 0.05f, 0.5f, 0.5f, ((faint + 0.5) / 2 + 0.25 + faint) / 2},
         {kDigital, 1, 0.5f, 0.5f, digitalCurve(0.5) + 0.5 * 0.25},
         {kDigital, 1, 0.5f, -0.5f, -digitalCurve(0.5) + 0.5 * 0.125},
         {kDigital, 1, 1, -0.01f, 0},
