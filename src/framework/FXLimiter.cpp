@@ -51,7 +51,9 @@ float autoReleaseFor(float gain) {
 /// Divides by a follower of the magnitude that rises at once and falls slowly.
 float softClip(float sample, float& follower) {
     const float magnitude = std::abs(sample);
-    follower = magnitude > follower ? magnitude : follower + 1e-24f + (magnitude - follower) * 0.0001f;
+    // The larger of the two is the magnitude exactly when it rises above the follower; as a choice without a jump,
+    // because a clipped signal makes a jump on it a toss of a coin.
+    follower = std::max(magnitude, follower + 1e-24f + (magnitude - follower) * 0.0001f);
     return follower > 1.0f ? sample / follower : sample;
 }
 
