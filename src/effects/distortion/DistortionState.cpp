@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace {
 
@@ -21,9 +22,11 @@ constexpr auto kShaperTable = [] {
 
 StereoFrame lookUpShaper(StereoFrame frame) {
     // Limited before it becomes an index, which catches NaN too.
-    const StereoFrame step = clampFrame(absFrame(frame * float{kTableSteps}), 0.0f, kTableSteps);
-    const StereoFrame shaped{kShaperTable[static_cast<int>(step[0])], kShaperTable[static_cast<int>(step[1])]};
-    return frame < 0.0f ? -shaped : shaped;
+    const StereoFrame step = clampFrame(absFrame(frame) * float{kTableSteps}, 0.0f, kTableSteps);
+    const __m128i index = _mm_cvttps_epi32(step);
+    const StereoFrame shaped{kShaperTable[_mm_cvtsi128_si32(index)],
+                             kShaperTable[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))]};
+    return _mm_or_ps(shaped, _mm_and_ps(frame, bothChannels(-0.0f)));  // the sign of the input
 }
 
 /// Over the first tenth of the level, an algorithm fades in: 0..1.
@@ -65,7 +68,11 @@ void distort(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, 
 template <bool Asymmetric, bool Fading>
 void shapeDigitally(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames, float asymmetry,
                     float dryShare) {
+    // The half that the symmetry favours is driven harder; the other one is pulled towards 0 and limited.
     const float favoured = state.symmetry > 0.0f ? 1.0f : -1.0f;
+    const float pull = favoured * (asymmetry / 4.0f);
+    const float lowest = favoured > 0.0f ? -1.0f : 0.0f;
+    const float highest = lowest + 1.0f;
     const auto shape = [=, level = state.level, gain = state.gain](StereoFrame dry, StereoFrame toned) {
         const StereoFrame shaped = toned + (lookUpShaper(toned) - toned) * level;
         StereoFrame faded = shaped;
@@ -74,7 +81,7 @@ void shapeDigitally(const StereoBuffer& in, StereoBuffer& out, DistortionState& 
         if constexpr (!Asymmetric)
             return faded * gain;
         const StereoFrame boosted = asymmetry * dry + shaped;
-        const StereoFrame squashed = favoured * clampFrame(favoured * shaped + asymmetry / 4.0f, -1.0f, 0.0f);
+        const StereoFrame squashed = clampFrame(shaped + pull, lowest, highest);
         const StereoFrame lopsided = favoured * dry >= 0.0f ? boosted : squashed;
         return (faded + (lopsided - faded) * asymmetry) * gain;
     };
