@@ -20,12 +20,15 @@ constexpr auto kShaperTable = [] {
     return table;
 }();
 
+/// All four elements, for two frames at once.
 StereoFrame lookUpShaper(StereoFrame frame) {
     // Limited before it becomes an index, which catches NaN too.
     const StereoFrame step = clampFrame(absFrame(frame) * float{kTableSteps}, 0.0f, kTableSteps);
     const __m128i index = _mm_cvttps_epi32(step);
     const StereoFrame shaped{kShaperTable[_mm_cvtsi128_si32(index)],
-                             kShaperTable[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))]};
+                             kShaperTable[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 1))],
+                             kShaperTable[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 2))],
+                             kShaperTable[_mm_cvtsi128_si32(_mm_shuffle_epi32(index, 3))]};
     return _mm_or_ps(shaped, _mm_and_ps(frame, bothChannels(-0.0f)));  // the sign of the input
 }
 
@@ -39,8 +42,10 @@ StereoFrame withoutDenormals(StereoFrame memory) {
     return absFrame(memory) < 1e-25f ? StereoFrame{} : memory;
 }
 
-/// The path that all algorithms share. `shape` gets the input before and after the tone filter.
-template <class Shape>
+/// The path that all algorithms share. `shape` gets the input before and after the tone filter. The two filters
+/// depend on the frame before, the shape does not: two frames at once give it both in one register, the left and right
+/// of the first and then of the second, which halves the work of a costly shape.
+template <int FramesAtOnce = 1, class Shape>
 void distort(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, int frames, float postGain, float wet,
              Shape shape) {
     const float tone = state.toneCoefficient;
@@ -48,13 +53,32 @@ void distort(const StereoBuffer& in, StereoBuffer& out, DistortionState& state, 
     StereoFrame pre{state.left.pre, state.right.pre};
     StereoFrame post{state.left.post, state.right.post};
 
-    for (int i = 0; i < frames; ++i) {
-        const StereoFrame dry{in.left[i], in.right[i]};
+    const auto dryAt = [&](int i) { return StereoFrame{in.left[i], in.right[i]}; };
+    const auto filterIn = [&](StereoFrame dry) {
         pre += (dry - pre) * tone;
-        post += (shape(dry, dry - pre) - post) * smoothing;
+        return dry - pre;
+    };
+    const auto filterOut = [&](int i, StereoFrame dry, StereoFrame shaped) {
+        post += (shaped - post) * smoothing;
         const StereoFrame mixed = dry + (post * postGain - dry) * wet;
         out.left[i] = mixed[0];
         out.right[i] = mixed[1];
+    };
+
+    int i = 0;
+    if constexpr (FramesAtOnce == 2) {
+        for (; i + 1 < frames; i += 2) {
+            const StereoFrame first = dryAt(i);
+            const StereoFrame second = dryAt(i + 1);  // read before the first is written: they may be one buffer
+            const StereoFrame firstToned = filterIn(first);
+            const StereoFrame shaped = shape(_mm_movelh_ps(first, second), _mm_movelh_ps(firstToned, filterIn(second)));
+            filterOut(i, first, shaped);
+            filterOut(i + 1, second, _mm_movehl_ps(shaped, shaped));
+        }
+    }
+    for (; i < frames; ++i) {
+        const StereoFrame dry = dryAt(i);
+        filterOut(i, dry, shape(dry, filterIn(dry)));
     }
 
     pre = withoutDenormals(pre);
@@ -85,7 +109,7 @@ void shapeDigitally(const StereoBuffer& in, StereoBuffer& out, DistortionState& 
         const StereoFrame lopsided = favoured * dry >= 0.0f ? boosted : squashed;
         return (faded + (lopsided - faded) * asymmetry) * gain;
     };
-    distort(in, out, state, frames, 1.0f, state.mix, shape);
+    distort<2>(in, out, state, frames, 1.0f, state.mix, shape);
 }
 
 }  // namespace
