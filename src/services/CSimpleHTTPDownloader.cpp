@@ -114,14 +114,19 @@ HttpConnection::State HttpConnection::step(const std::string& toHost, int toPort
         path = toPath;
         port = static_cast<uint16_t>(toPort);
         goAheadGiven = goAhead;
-        socket = Net::openStream();
-        if (socket == Net::kNoSocket) {
+        // The socket thread holds the socket library from here until it ends.
+        if (!Net::acquire()) {
             state.store(kClosed, std::memory_order_release);
             break;
         }
-        thread = createWorkerThread(&HttpConnection::socketThread, this, ThreadPriority::kLowest);
+        socket = Net::openStream();
+        thread = socket == Net::kNoSocket
+                     ? nullptr
+                     : createWorkerThread(&HttpConnection::socketThread, this, ThreadPriority::kLowest);
         if (!thread) {
-            Net::close(std::exchange(socket, Net::kNoSocket));
+            if (socket != Net::kNoSocket)
+                Net::close(std::exchange(socket, Net::kNoSocket));
+            Net::release();
             state.store(kClosed, std::memory_order_release);
             break;
         }
@@ -151,6 +156,7 @@ unsigned long HttpConnection::socketThread(void* connection) {
     auto& self = *static_cast<HttpConnection*>(connection);
     self.run();
     self.closeSocket();
+    Net::release();
     return 0;
 }
 

@@ -72,6 +72,7 @@ TEST(UpdateSession, ChecksOffersAndDownloadsTheInstallerToTheDesktop) {
         "GET /update_available.php?WEB_ID=OKJ&VERSION=1.0.16&INTERFACE=VST3&PLATFORM=WIN_64 HTTP/1.1\r\n"))
         << requests[0];
     EXPECT_NE(requests[0].find("\r\nUser-Agent: ostk-dwyn/1.0\r\n"), std::string::npos) << requests[0];
+    EXPECT_EQ(requests[0].find("User-Agent"), requests[0].rfind("User-Agent"));
     EXPECT_EQ(requests[0].find("Range:"), std::string::npos);
     EXPECT_EQ(readText(Plinx::updateCachePath(SessionRig::kProduct)), "PRODUCT_PAGE=http://example.invalid/okj\r\n");
     EXPECT_EQ(session->getInstallerUrl(), "127.0.0.1/files/YOX Test Setup.exe");
