@@ -106,16 +106,19 @@ TEST(UpdateSession, StoresNoTimeWithoutAnUpdateAndAsksNobodyWithoutAHost) {
         std::string lastCheck;
         std::string host;
         bool asked;
+        const char* cache;  ///< null: not written
     } cases[] = {
         {"no update", LoopbackServer::reply(200, "PRODUCT_PAGE=p\nUPDATE=0\nURL=http://127.0.0.1/files/a.exe\n"), "0",
-         "127.0.0.1", true},
-        {"rubbish", LoopbackServer::reply(200, std::string("\x01\xff\x00UPDATE", 9)), "0", "127.0.0.1", true},
+         "127.0.0.1", true, "PRODUCT_PAGE=p\r\n"},
+        {"rubbish", LoopbackServer::reply(200, std::string("\x01\xff\x00UPDATE", 9)), "0", "127.0.0.1", true,
+         "PRODUCT_PAGE=\r\n"},
         {"not found", LoopbackServer::reply(404, "UPDATE=1\nURL=http://127.0.0.1/files/a.exe\n"), "0", "127.0.0.1",
-         true},
-        {"not a web server", "\x16\x03\x01 no HTTP at all", "0", "127.0.0.1", true},
+         true, nullptr},
+        {"empty", LoopbackServer::reply(200, ""), "0", "127.0.0.1", true, nullptr},
+        {"not a web server", "\x16\x03\x01 no HTTP at all", "0", "127.0.0.1", true, nullptr},
         {"checked recently", LoopbackServer::reply(200, "UPDATE=1\n"), std::to_string(now() - 79000), "127.0.0.1",
-         false},
-        {"no update host", LoopbackServer::reply(200, "UPDATE=1\n"), "0", "", false},
+         false, nullptr},
+        {"no update host", LoopbackServer::reply(200, "UPDATE=1\n"), "0", "", false, nullptr},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -127,6 +130,9 @@ TEST(UpdateSession, StoresNoTimeWithoutAnUpdateAndAsksNobodyWithoutAHost) {
         EXPECT_EQ(rig.listener.offers, 0);
         EXPECT_EQ(rig.server.requests().size(), test.asked ? 1u : 0u);
         EXPECT_EQ(SessionRig::lastCheck(), test.lastCheck);
+        const std::string cache = Plinx::updateCachePath(SessionRig::kProduct);
+        EXPECT_EQ(fileExists(cache.c_str()), test.cache != nullptr);
+        EXPECT_EQ(readText(cache), test.cache ? test.cache : "");
         session->rearm();  // a finished session stays finished
         EXPECT_TRUE(session->isFinished());
     }
