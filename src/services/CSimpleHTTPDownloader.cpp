@@ -17,7 +17,6 @@ namespace {
 constexpr int kWaitSliceMs = 50;    // how often a waiting socket thread looks for a stop
 constexpr int kManagerPollMs = 15;  // keeps the progress meter moving
 constexpr int kGoAheadPollMs = 20;
-constexpr std::size_t kMaxHeaderLine = 512;
 constexpr std::size_t kMaxRequest = 1023;
 constexpr std::size_t kUnknownLengthStep = 65536;
 constexpr int kMaxNameNumber = 99;  // "Setup (99).exe" is the last name tried
@@ -109,7 +108,6 @@ HttpConnection::State HttpConnection::step(const std::string& toHost, int toPort
         received = 0;
         expected = 1;
         lengthKnown = false;
-        statusCode = 0;
         host = toHost;
         path = toPath;
         port = static_cast<uint16_t>(toPort);
@@ -209,8 +207,7 @@ int HttpConnection::waitForBytes() {
 bool HttpConnection::readHeaders() {
     if (!moveTo(kReadingHeaders))
         return false;
-    std::string line;
-    bool statusSeen = false;
+    ReplyHeadReader head;
     for (;;) {
         const int ready = waitForBytes();
         if (ready < 0)
@@ -220,54 +217,65 @@ bool HttpConnection::readHeaders() {
         char byte;
         if (Net::receive(socket, &byte, 1) != 1)
             return false;  // closed or failed before the headers were complete
-        if (byte != '\n') {
-            if (line.size() + 1 >= kMaxHeaderLine)
-                return false;  // no header of ours is so long: this is no reply we can read
-            line += byte;
-            continue;
-        }
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty()) {
-            if (!statusSeen)
-                continue;
+        switch (head.feed(byte)) {
+        case ReplyHeadReader::Step::kMore:
+            break;
+        case ReplyHeadReader::Step::kComplete:
+            lengthKnown = head.hasLength();
+            if (lengthKnown)
+                expected = head.getLength();
             return true;
-        }
-        if (!statusSeen) {
-            if (!startsWithNoCase(line, "HTTP"))
-                return false;
-            statusSeen = true;
-        }
-        if (!headerLine(line))
+        case ReplyHeadReader::Step::kNoContent:
+            moveTo(kNoContent);
             return false;
-        line.clear();
+        case ReplyHeadReader::Step::kFailed:
+            return false;
+        }
     }
 }
 
-bool HttpConnection::headerLine(std::string_view line) {
-    const std::size_t split = line.find_first_of(" \t");
-    const std::string_view name = line.substr(0, split);
-    const std::string_view value = split == std::string_view::npos ? std::string_view{} : trim(line.substr(split));
-    if (startsWithNoCase(name, "HTTP")) {
-        const std::optional<int64_t> status = parseCount(value, 999);
-        if (!status || *status < 200 || *status > 299)
-            return false;  // redirections included: none is followed
-        statusCode = static_cast<int32_t>(*status);
-        if (statusCode == 204) {
-            moveTo(kNoContent);
-            return false;
-        }
-    } else if (equalsNoCase(name, "Content-Length:")) {
-        const std::optional<int64_t> length = parseCount(value, kMaxBodySize);
-        if (!length || value.find_first_not_of("0123456789") != std::string_view::npos)
-            return false;
-        lengthKnown = true;
-        expected = *length;
-    } else if (equalsNoCase(name, "Transfer-Encoding:")) {
-        if (!equalsNoCase(value, "identity"))
-            return false;  // a chunked body would be written with its chunk lines
+// The head of a reply
+
+ReplyHeadReader::Step ReplyHeadReader::feed(char byte) {
+    if (byte != '\n') {
+        if (text.size() + 1 >= kMaxLine)
+            return Step::kFailed;  // no header of ours is so long: this is no reply we can read
+        text += byte;
+        return Step::kMore;
     }
-    return true;
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    if (text.empty())
+        return statusSeen ? Step::kComplete : Step::kMore;
+    const Step step = line();
+    text.clear();
+    return step;
+}
+
+ReplyHeadReader::Step ReplyHeadReader::line() {
+    const std::size_t split = text.find_first_of(" \t");
+    const std::string_view name = std::string_view(text).substr(0, split);
+    const std::string_view value =
+        split == std::string::npos ? std::string_view{} : trim(std::string_view(text).substr(split));
+    if (!statusSeen) {
+        // The status line comes first, or this is no reply.
+        const std::optional<int64_t> code = startsWithNoCase(name, "HTTP") ? parseCount(value, 999) : std::nullopt;
+        if (!code || *code < 200 || *code > 299)
+            return Step::kFailed;  // redirections included: none is followed
+        statusSeen = true;
+        status = static_cast<int32_t>(*code);
+        return status == 204 ? Step::kNoContent : Step::kMore;
+    }
+    if (equalsNoCase(name, "Content-Length:")) {
+        const std::optional<int64_t> announced = parseCount(value, kMaxBodySize);
+        if (!announced || value.find_first_not_of("0123456789") != std::string_view::npos)
+            return Step::kFailed;
+        lengthKnown = true;
+        length = *announced;
+    } else if (equalsNoCase(name, "Transfer-Encoding:") && !equalsNoCase(value, "identity")) {
+        return Step::kFailed;  // a chunked body would be written with its chunk lines
+    }
+    return Step::kMore;
 }
 
 bool HttpConnection::waitForGoAhead() {

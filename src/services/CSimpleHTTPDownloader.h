@@ -23,6 +23,33 @@ enum DownloadStatus : int32_t {
 /// [any] Called on a thread of the downloader.
 using DownloadCallback = int32_t (*)(void* context, int32_t code, float value);
 
+/// Reads the status line and the headers of a reply, a byte at a time, and keeps what the body needs of them.
+class ReplyHeadReader {
+public:
+    enum class Step { kMore, kComplete, kNoContent, kFailed };
+
+    static constexpr std::size_t kMaxLine = 512;
+    /// No body is ever larger; a longer announcement fails the transfer.
+    static constexpr int64_t kMaxBodySize = int64_t{1} << 30;
+
+    /// After `kComplete`, `kNoContent` or `kFailed` nothing more is read.
+    Step feed(char byte);
+
+    int32_t getStatus() const { return status; }
+    /// Unless the reply announces its length, the body ends with the connection.
+    bool hasLength() const { return lengthKnown; }
+    int64_t getLength() const { return length; }
+
+private:
+    Step line();
+
+    std::string text;
+    bool statusSeen = false;
+    bool lengthKnown = false;
+    int64_t length = 0;
+    int32_t status = 0;
+};
+
 /// The one HTTP/1.1 transfer of a downloader: a socket and the thread that reads it.
 class HttpConnection {
 public:
@@ -39,8 +66,7 @@ public:
         kComplete = 9,
     };
 
-    /// No body is ever larger; a longer announcement fails the transfer.
-    static constexpr int64_t kMaxBodySize = int64_t{1} << 30;
+    static constexpr int64_t kMaxBodySize = ReplyHeadReader::kMaxBodySize;
     /// Progress refers to this when the reply announces no length.
     static constexpr int32_t kUnknownLengthEstimate = 65000;
     static constexpr std::size_t kMaxNameLength = 255;
@@ -64,7 +90,6 @@ private:
     bool resolveAndConnect();
     bool sendRequest();
     bool readHeaders();
-    bool headerLine(std::string_view line);
     bool waitForGoAhead();
     bool readBody();
     /// Waits up to a short time for bytes, checking for a stop; -1 error or stop, 0 nothing yet, 1 ready.
@@ -82,7 +107,6 @@ private:
     std::atomic<int64_t> received{0};
     std::atomic<int64_t> expected{1};
     bool lengthKnown = false;
-    int32_t statusCode = 0;
     Core::Bytes body;
     std::string host;
     std::string path;
