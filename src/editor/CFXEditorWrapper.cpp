@@ -12,6 +12,7 @@
 #include "gui/controls/Moxel_ActionButton.h"
 #include "gui/controls/Moxel_AnimKnob.h"
 #include "gui/controls/Moxel_ParamDisplay.h"
+#include "services/UpdateViews.h"
 
 namespace Moxel {
 namespace {
@@ -28,6 +29,12 @@ constexpr float kGainSnapWidth = 0.08f;
 constexpr int kGainFontSize = 10;
 constexpr int kPresetNameFontSize = 11;
 constexpr CPoint kPresetButtonOffset{Layout::kPresetBrowserRect.width() - 38, 4};
+constexpr CPoint kUpdateIconOrigin{2, 2};
+
+// Every plug-in of the suite checks for the suite's installer, under one name.
+constexpr const char* kUpdateProductName = "YOX OKJ";
+constexpr const char* kUpdateShortName = "OKJ";
+constexpr uint32_t kUpdateVersion = 0x10010;  // sent as 1.0.16, while the system page shows 1.0.10
 
 }  // namespace
 
@@ -36,6 +43,8 @@ CFXEditorWrapper::CFXEditorWrapper(Plugin& plugin, CFXGenericEditor& effectView)
     preloadBitmaps();
     setSize(Layout::kWindow.width, Layout::kWindow.height);
     effectView.setViewSize(toRect(Layout::rectAt({}, Layout::kWindow)));
+    updateSession.init(kUpdateProductName, kUpdateShortName, kUpdateVersion);
+    updateSession.setInterfaceName(plugin.getHostInterfaceName());
 }
 
 CFXEditorWrapper::~CFXEditorWrapper() {
@@ -78,15 +87,30 @@ void CFXEditorWrapper::frameCreated(CFrame* newFrame) {
     addSysPage(root);
     addToggle(root, Layout::kGearRect, Layout::kGearButton, kSysPageTag);
     addPresetViews(root);
+    views.updateNotification = Plinx::createUpdateNotification(&root, kUpdateIconOrigin, &updateSession);
 }
 
 void CFXEditorWrapper::close() {
+    removeUpdateViews();
     CMoxeltraEditor::close();
     views = {};
     effectView.getPresetInterface().setNameField(nullptr);
     effectView.getPresetInterface().setPresetBrowser(nullptr);
     if (sysPageShown.exchange(false))
         effectView.setVisible(true);
+}
+
+/// The frame may outlive this object while it handles an event, so the views let go of the session first.
+void CFXEditorWrapper::removeUpdateViews() {
+    Plinx::CUpdateNotification* notification = std::exchange(views.updateNotification, nullptr);
+    CFrame* root = getFrame();
+    if (!notification || !root)
+        return;
+    notification->detachSession();
+    root->endMouseTracking();
+    for (CView* view : std::initializer_list<CView*>{notification->getMeter(), notification->getMessageBox(),
+                                                     notification->getIcon(), notification})
+        root->removeView(view, true);
 }
 
 CLEDVUMeter* CFXEditorWrapper::addLevelMeter(CFrame& root, const Layout::Rect& rect) {

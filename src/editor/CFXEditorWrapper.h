@@ -5,8 +5,13 @@
 #include "framework/MeterMailbox.h"
 #include "gui/CMoxeltraEditor.h"
 #include "gui/controls/CControlListener.h"
+#include "services/CPlinxSession.h"
 
 class CGrendlowe_NerraPlugin;
+
+namespace Plinx {
+class CUpdateNotification;
+}
 
 namespace Moxel {
 
@@ -32,8 +37,12 @@ public:
     /// [any]
     void setBypassDisplay(bool bypassed) override { bypassNews = bypassed ? BypassNews::On : BypassNews::Off; }
 
+    /// [main] The instance's update check; a test may point it at another server before the editor opens.
+    Plinx::CPlinxSession& getUpdateSession() { return updateSession; }
+
 private:
     enum class BypassNews { None, Off, On };
+    static constexpr int32_t kUpdateOfferMode = 1;
 
     /// The frame owns them; all are null while the window is closed.
     struct Views {
@@ -42,6 +51,7 @@ private:
         CLEDVUMeter* reductionMeter = nullptr;  ///< null without the output limiter
         Moxel_ActionButton* bypassButton = nullptr;
         CSysPage* sysPage = nullptr;
+        Plinx::CUpdateNotification* updateNotification = nullptr;
     };
 
     CFrame* createFrame(const CRect& rect, void* parentWindow) override;
@@ -60,6 +70,7 @@ private:
     void addPresetViews(CFrame& root);
     void showSysPage(bool shown);
     void showBypass(bool bypassed);
+    void removeUpdateViews();
 
     CGrendlowe_NerraPlugin& owner;
     CFXGenericEditor& effectView;
@@ -72,6 +83,7 @@ private:
     GainMailbox limiterGain;
     std::atomic<bool> sysPageShown{false};
     std::atomic<BypassNews> bypassNews{BypassNews::None};
+    Plinx::CPlinxSession updateSession{kUpdateOfferMode};  ///< last, so that it stops before anything else goes
 };
 
 }  // namespace Moxel

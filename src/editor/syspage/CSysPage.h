@@ -27,8 +27,12 @@ private:
     void addButton(const Layout::Rect& rect, int32_t tag, const Layout::FilmStrip& strip, SharedBitmaps& bitmaps);
     void valueChanged(CControl* control) override;
 
+    CGrendlowe_NerraPlugin& plugin;
     CLimiterView* limiterView = nullptr;  ///< null in a plug-in without the output limiter
 };
+
+/// [gui] Writes the support-information file of the plug-in to the Desktop.
+void writePluginSupportReport(const CGrendlowe_NerraPlugin& plugin);
 
 /// [gui] Shows the suite's downloads in the default browser; does nothing when `webServer` is empty.
 void openDownloadsPage(std::string_view webServer, std::string_view bundleName);

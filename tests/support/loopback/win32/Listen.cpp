@@ -1,0 +1,25 @@
+#include "support/loopback/LoopbackServer.h"
+
+#include <winsock2.h>
+
+namespace LoopbackSockets {
+
+Plinx::Net::Socket listen(int& port) {
+    const SOCKET socket = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int length = sizeof address;
+    if (socket == INVALID_SOCKET || bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket, 8) != 0 || getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return Plinx::Net::kNoSocket;
+    port = ntohs(address.sin_port);
+    return static_cast<Plinx::Net::Socket>(socket);
+}
+
+Plinx::Net::Socket accept(Plinx::Net::Socket listener) {
+    const SOCKET socket = ::accept(static_cast<SOCKET>(listener), nullptr, nullptr);
+    return socket == INVALID_SOCKET ? Plinx::Net::kNoSocket : static_cast<Plinx::Net::Socket>(socket);
+}
+
+}  // namespace LoopbackSockets
