@@ -53,8 +53,9 @@ void GainRamp::getPositivePeaks(float& left, float& right) const {
 void GainRamp::apply(std::initializer_list<float*> channels, int n) {
     const float goal = target.load(std::memory_order_relaxed);
     if (std::fabs(double{goal} - current) < kSettledDistance) {
-        for (float* samples : channels)
-            ippsMulC_32f_I(goal, samples, n);
+        if (goal != 1.0f)  // which would change nothing
+            for (float* samples : channels)
+                ippsMulC_32f_I(goal, samples, n);
         return;
     }
     float gain = current;

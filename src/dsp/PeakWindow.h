@@ -36,12 +36,16 @@ public:
             peakOfFloatBuffer(right, frames) < kSilence)
             return ippsZero_32f(peaks, frames);
 
+        // In locals, which the compiler keeps in registers: for all it knows, the stores to `peaks` reach the members.
+        float* const ring = levels.data();
         const int length = static_cast<int>(levels.size());
+        int at = position;
         float peak = held;
         int hold = countdown;
         for (int i = 0; i < frames; ++i) {
             const float level = levelOf(left[i], right[i]);
-            remember(level);
+            ring[at] = level;
+            at = at + 1 < length ? at + 1 : 0;
             if (--hold <= 0) {
                 peak = largest();
                 hold = length;
@@ -52,6 +56,7 @@ public:
                 hold = length;
             }
         }
+        position = at;
         held = peak;
         countdown = hold;
     }

@@ -4,8 +4,8 @@
 #include "framework/Runaway.h"
 
 #include <algorithm>
-#include <bit>
 #include <numbers>
+#include <xmmintrin.h>
 
 namespace {
 
@@ -17,6 +17,10 @@ constexpr int kDefaultBlockSize = 512;
 constexpr float kRatioExponent = 0.0001f;
 
 constexpr float kDenormalGuard = 1e-19f;  // flush-to-zero is off on the audio thread
+/// From here up, adding the guard leaves a float as it is.
+constexpr float kGuardless = 0x1p-38f;
+
+constexpr int kLanes = 4;
 
 /// The automatic release falls by 99 % in this time: 50 ms at 44100 Hz, whatever the rate.
 constexpr double kAutoReleaseFallFrames = 2205.0;
@@ -28,17 +32,36 @@ float decayPerSample(float milliseconds, float sampleRate) {
     return fastmath::exp(-std::numbers::ln2_v<float> / (milliseconds * 0.001f * sampleRate));
 }
 
-/// level ^ (kRatioExponent - 1) for a level above 1, as level ^ kRatioExponent / level. The exponent is so small that
-/// a rough logarithm and three terms of the exponential give float accuracy, in a fraction of the time of a power.
-float limitingGain(float level) {
+/// level ^ (kRatioExponent - 1), as level ^ kRatioExponent / level, for levels above 1. The exponent is so small that a
+/// rough logarithm and three terms of the exponential give float accuracy, in a fraction of the time of a power. Four
+/// at a time: one level alone waits for two divisions in turn.
+__m128 reducedGains(__m128 levels) {
     constexpr float kExponent = (kRatioExponent - 1.0f) + 1.0f;  // with the rounding of the difference
-    const auto bits = std::bit_cast<uint32_t>(level);
-    const auto octaves = static_cast<float>((bits >> 23) - 127);
-    const auto mantissa = std::bit_cast<float>((bits & 0x7fffff) | std::bit_cast<uint32_t>(1.0f));
-    const float s = (mantissa - 1.0f) / (mantissa + 1.0f);
-    const float logarithm = octaves * std::numbers::ln2_v<float> + s * (2.0f + s * s * (2.0f / 3 + s * s * (2.0f / 5)));
-    const float rise = kExponent * logarithm;
-    return (1.0f + (rise + 0.5f * rise * rise)) / level;
+    const __m128i bits = _mm_castps_si128(levels);
+    const __m128 octaves = _mm_cvtepi32_ps(_mm_sub_epi32(_mm_srli_epi32(bits, 23), _mm_set1_epi32(127)));
+    const __m128 mantissa = _mm_castsi128_ps(
+        _mm_or_si128(_mm_and_si128(bits, _mm_set1_epi32(0x7fffff)), _mm_castps_si128(_mm_set1_ps(1.0f))));
+    const __m128 s = (mantissa - 1.0f) / (mantissa + 1.0f);
+    const __m128 squared = s * s;
+    const __m128 logarithm =
+        octaves * std::numbers::ln2_v<float> + s * (2.0f + squared * (2.0f / 3 + squared * (2.0f / 5)));
+    const __m128 rise = kExponent * logarithm;
+    return (1.0f + (rise + 0.5f * rise * rise)) / levels;
+}
+
+/// The gains for four levels: 1 up to full scale.
+inline __m128 limitingGains(__m128 levels) {
+    const __m128 unity = _mm_set1_ps(1.0f);
+    const __m128 limited = _mm_cmpgt_ps(levels, unity);
+    if (_mm_movemask_ps(limited) == 0) [[likely]]
+        return unity;
+    return _mm_or_ps(_mm_and_ps(limited, reducedGains(levels)), _mm_andnot_ps(limited, unity));
+}
+
+/// The envelope after one more frame: it rises towards a higher peak and falls towards a lower one.
+float followPeak(float level, float peak, float attack, float release) {
+    level = peak > level ? level + (peak - level) * attack : peak + (level - peak) * release;
+    return level >= kGuardless ? level : level + kDenormalGuard;
 }
 
 /// From 1.1 ms without gain reduction to 651.1 ms at 24 dB.
@@ -48,13 +71,17 @@ float autoReleaseFor(float gain) {
     return (1.0f - 7.0f * ease / (6.0f * ease + 1.0f)) * 650.0f + 0.1f + 1.0f;
 }
 
-/// Divides by a follower of the magnitude that rises at once and falls slowly.
-float softClip(float sample, float& follower) {
-    const float magnitude = std::abs(sample);
+/// Divides each channel of a frame by a follower of its magnitude that rises at once and falls slowly. Both lanes do
+/// what one channel on its own would, in one instruction each.
+__m128 softClip(__m128 frame, __m128& followers) {
+    const __m128 magnitudes = _mm_andnot_ps(_mm_set1_ps(-0.0f), frame);
     // The larger of the two is the magnitude exactly when it rises above the follower; as a choice without a jump,
     // because a clipped signal makes a jump on it a toss of a coin.
-    follower = std::max(magnitude, follower + 1e-24f + (magnitude - follower) * 0.0001f);
-    return follower > 1.0f ? sample / follower : sample;
+    followers = _mm_max_ps((followers + 1e-24f) + (magnitudes - followers) * 0.0001f, magnitudes);
+    const __m128 clips = _mm_cmpgt_ps(followers, _mm_set1_ps(1.0f));
+    if (_mm_movemask_ps(clips) == 0)
+        return frame;
+    return _mm_or_ps(_mm_and_ps(clips, frame / followers), _mm_andnot_ps(clips, frame));
 }
 
 }  // namespace
@@ -136,28 +163,77 @@ void FXLimiter::detectPeaks(const StereoBuffer& audio) {
                   [](float left, float right) { return std::max(left, right); });
 }
 
-void FXLimiter::applyGain(StereoBuffer& audio) {
-    const bool isAutoRelease = releaseMs <= kAutoReleaseMs;
-    // Copies that the compiler can keep in registers: for all it knows, the samples overlap the members.
-    float level = envelope;
-    float followerLeft = clipLeft;
-    float followerRight = clipRight;
-    float gain = 1.0f;
+/// The last stage of the limiter: gain, soft clip and output gain, on the samples of one frame in place.
+class FXLimiter::OutputStage {
+public:
+    OutputStage(float leftFollower, float rightFollower, float outputGain)
+        : followers(_mm_setr_ps(leftFollower, rightFollower, 0.0f, 0.0f)), scale(_mm_set1_ps(outputGain)) {}
 
-    for (int i = 0; i < audio.frames; ++i) {
-        const float peak = peaks[i];
-        level = peak > level ? level + (peak - level) * attackCoefficient : peak + (level - peak) * releaseCoefficient;
-        level += kDenormalGuard;
-        gain = level > 1.0f ? limitingGain(level) : 1.0f;
-        if (isAutoRelease && gain != 0.0f)
-            followAutoRelease(gain);
-        audio.left[i] = softClip(audio.left[i] * gain, followerLeft) * outputGain;
-        audio.right[i] = softClip(audio.right[i] * gain, followerRight) * outputGain;
+    void process(float& left, float& right, float gain) {
+        const __m128 frame = _mm_setr_ps(left, right, 0.0f, 0.0f) * gain;
+        const __m128 out = softClip(frame, followers) * scale;
+        left = out[0];
+        right = out[1];
+    }
+
+    float leftFollower() const { return followers[0]; }
+    float rightFollower() const { return followers[1]; }
+
+private:
+    __m128 followers;
+    __m128 scale;
+};
+
+void FXLimiter::applyGain(StereoBuffer& audio) {
+    // Copies that the compiler can keep in registers: for all it knows, the samples overlap the members.
+    float* const left = audio.left;
+    float* const right = audio.right;
+    const float* const peakAt = peaks.data();
+    const float attack = attackCoefficient;
+    float level = envelope;
+    float gain = 1.0f;
+    OutputStage output(clipLeft, clipRight, outputGain);
+
+    if (releaseMs <= kAutoReleaseMs) {
+        // The release follows the gain of each frame in turn.
+        for (int i = 0; i < audio.frames; ++i) {
+            level = followPeak(level, peakAt[i], attack, releaseCoefficient);
+            gain = limitingGains(_mm_set1_ps(level))[0];
+            if (gain != 0.0f)
+                followAutoRelease(gain);
+            output.process(left[i], right[i], gain);
+        }
+    } else {
+        // The envelope goes on to the next frames while the gains of the last ones are being worked out.
+        const float release = releaseCoefficient;
+        const auto next = [&](int i) { return level = followPeak(level, peakAt[i], attack, release); };
+        const int whole = audio.frames / kLanes * kLanes;
+        const auto gainsAt = [&](int i) {
+            const float l0 = next(i), l1 = next(i + 1), l2 = next(i + 2), l3 = next(i + 3);
+            return limitingGains(_mm_setr_ps(l0, l1, l2, l3));
+        };
+        if (whole > 0) {
+            __m128 gains = gainsAt(0);
+            for (int i = 0; i < whole; i += kLanes) {
+                const __m128 these = gains;
+                if (i + kLanes < whole)
+                    gains = gainsAt(i + kLanes);
+                output.process(left[i], right[i], these[0]);
+                output.process(left[i + 1], right[i + 1], these[1]);
+                output.process(left[i + 2], right[i + 2], these[2]);
+                output.process(left[i + 3], right[i + 3], these[3]);
+                gain = these[3];
+            }
+        }
+        for (int i = whole; i < audio.frames; ++i) {
+            gain = limitingGains(_mm_set1_ps(next(i)))[0];
+            output.process(left[i], right[i], gain);
+        }
     }
 
     envelope = level;
-    clipLeft = followerLeft;
-    clipRight = followerRight;
+    clipLeft = output.leftFollower();
+    clipRight = output.rightFollower();
     currentGain.store(gain, std::memory_order_relaxed);
 }
 

@@ -43,6 +43,8 @@ public:
     float getCurrentGain() const { return currentGain.load(std::memory_order_relaxed); }
 
 private:
+    class OutputStage;
+
     void updateCoefficients();
     void rememberMagnitudes(const StereoBuffer& audio);
     void detectPeaks(const StereoBuffer& audio);
