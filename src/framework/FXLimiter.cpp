@@ -4,8 +4,8 @@
 #include "framework/Runaway.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <numbers>
-#include <xmmintrin.h>
 
 namespace {
 
@@ -82,6 +82,21 @@ __m128 softClip(__m128 frame, __m128& followers) {
     if (_mm_movemask_ps(clips) == 0)
         return frame;
     return _mm_or_ps(_mm_and_ps(clips, frame / followers), _mm_andnot_ps(clips, frame));
+}
+
+/// Whether every sample is 0 or -0.
+bool isSilence(const float* samples, int n) {
+    constexpr int kChunk = 4 * kLanes;
+    const __m128i magnitude = _mm_set1_epi32(0x7fffffff);
+    int i = 0;
+    for (; i + kChunk <= n; i += kChunk) {
+        __m128i bits = _mm_setzero_si128();
+        for (int j = 0; j < kChunk; j += kLanes)
+            bits = _mm_or_si128(bits, _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + i + j)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(bits, magnitude), _mm_setzero_si128())) != 0xffff)
+            return false;
+    }
+    return std::all_of(samples + i, samples + n, [](float sample) { return sample == 0.0f; });
 }
 
 }  // namespace
@@ -185,6 +200,11 @@ private:
 };
 
 void FXLimiter::applyGain(StereoBuffer& audio) {
+    if (isAtRest(audio)) {
+        currentGain.store(1.0f, std::memory_order_relaxed);
+        return;
+    }
+
     // Copies that the compiler can keep in registers: for all it knows, the samples overlap the members.
     float* const left = audio.left;
     float* const right = audio.right;
@@ -237,8 +257,27 @@ void FXLimiter::applyGain(StereoBuffer& audio) {
     currentGain.store(gain, std::memory_order_relaxed);
 }
 
-void FXLimiter::followAutoRelease(float gain) {
+float FXLimiter::nextAutoRelease(float gain) const {
     const float distance = autoReleaseFor(gain) - autoReleaseMs;
-    autoReleaseMs += distance * (distance > 0.0f ? 1.0f : autoReleaseFall) + kDenormalGuard;
+    return autoReleaseMs + (distance * (distance > 0.0f ? 1.0f : autoReleaseFall) + kDenormalGuard);
+}
+
+void FXLimiter::followAutoRelease(float gain) {
+    autoReleaseMs = nextAutoRelease(gain);
     releaseCoefficient = decayPerSample(autoReleaseMs, sampleRate);
+}
+
+bool FXLimiter::isAtRest(const StereoBuffer& audio) const {
+    if (outputGain != 1.0f || !isSilence(peaks.data(), audio.frames) || !isSilence(audio.left, audio.frames) ||
+        !isSilence(audio.right, audio.frames))
+        return false;
+    const float level = followPeak(envelope, 0.0f, attackCoefficient, releaseCoefficient);
+    __m128 followers = _mm_setr_ps(clipLeft, clipRight, 0.0f, 0.0f);
+    softClip(_mm_setzero_ps(), followers);
+    if (level != envelope || level > 1.0f || followers[0] != clipLeft || followers[1] != clipRight)
+        return false;
+    if (releaseMs > kAutoReleaseMs)
+        return true;
+    const float autoRelease = nextAutoRelease(1.0f);
+    return autoRelease == autoReleaseMs && decayPerSample(autoRelease, sampleRate) == releaseCoefficient;
 }

@@ -49,7 +49,11 @@ private:
     void rememberMagnitudes(const StereoBuffer& audio);
     void detectPeaks(const StereoBuffer& audio);
     void applyGain(StereoBuffer& audio);
+    float nextAutoRelease(float gain) const;
     void followAutoRelease(float gain);
+
+    /// Whether the block would leave everything as it is: silence, after the limiter has come to rest.
+    bool isAtRest(const StereoBuffer& audio) const;
 
     float sampleRate = 44100.0f;
     float releaseMs = 50.0f;

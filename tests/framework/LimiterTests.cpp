@@ -47,6 +47,15 @@ TEST_F(Limiter, StartsToTurnDownDuringTheLookAhead) {
     EXPECT_EQ(output.right[kWindow], 1.0f);
 }
 
+TEST_F(Limiter, RestsInALongSilenceAndWakesForTheNextSound) {
+    run(Stereo(44100, 4));
+    for (int block = 0; block < 2600; ++block)
+        run(Stereo(512));
+    EXPECT_EQ(run(Stereo::impulse(512, 1e-30f)).left[kWindow], 1e-30f);
+    EXPECT_LE(run(Stereo::impulse(512, 2)).left[kWindow], 1.0f);
+    EXPECT_LT(limiter.getCurrentGain(), 1.0f);
+}
+
 TEST_F(Limiter, LeavesNegativePeaksToTheSoftClip) {
     EXPECT_EQ(run(Stereo::impulse(100, -2)).left[kWindow], -1.0f);
     EXPECT_EQ(limiter.getCurrentGain(), 1.0f);
