@@ -182,13 +182,19 @@ void FXLimiter::detectPeaks(const StereoBuffer& audio) {
 class FXLimiter::OutputStage {
 public:
     OutputStage(float leftFollower, float rightFollower, float outputGain)
-        : followers(_mm_setr_ps(leftFollower, rightFollower, 0.0f, 0.0f)), scale(_mm_set1_ps(outputGain)) {}
+        : followers(_mm_setr_ps(leftFollower, rightFollower, 0.0f, 0.0f)), scale(_mm_set1_ps(outputGain)),
+          isScaled(outputGain != 1.0f) {}
 
+    /// A factor of 1 is left out: it would change nothing.
     void process(float& left, float& right, float gain) {
-        const __m128 frame = _mm_setr_ps(left, right, 0.0f, 0.0f) * gain;
-        const __m128 out = softClip(frame, followers) * scale;
-        left = out[0];
-        right = out[1];
+        __m128 frame = _mm_setr_ps(left, right, 0.0f, 0.0f);
+        if (gain != 1.0f)
+            frame *= gain;
+        frame = softClip(frame, followers);
+        if (isScaled)
+            frame *= scale;
+        left = frame[0];
+        right = frame[1];
     }
 
     float leftFollower() const { return followers[0]; }
@@ -197,6 +203,7 @@ public:
 private:
     __m128 followers;
     __m128 scale;
+    bool isScaled;
 };
 
 void FXLimiter::applyGain(StereoBuffer& audio) {
