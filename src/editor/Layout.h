@@ -49,6 +49,8 @@ inline constexpr FilmStrip kMuteButton{"Mute.png", {27, 20}, 2};
 inline constexpr FilmStrip kClipLamp{"ClipOn.png", {12, 12}, 1};
 
 inline constexpr Size kFieldSize{60, 14};
+/// For a menu whose longest entry would touch the edges of a field.
+inline constexpr Size kWideFieldSize{70, 14};
 inline constexpr int kSwitchLampInset = 8;
 
 /// The bitmap of a horizontal row of LEDs, all lit. The unlit row is part of the background.

@@ -15,7 +15,7 @@ inline constexpr Rect kTimeMenuRect = rectAt({355, 117}, kFieldSize);
 
 inline constexpr Item kItems[] = {
     miniKnob(kShift, "Shift", {357, 96}).captioned(Side::Above),
-    menu(kType, "Type", rectAt({285, 117}, kFieldSize), kTypeTitles, 4),
+    menu(kType, "Type", rectAt({280, 117}, kWideFieldSize), kTypeTitles, 4),
     menu(kDivision, "", kTimeMenuRect, CFXDelay::kDivisionNames, 6),
     label("Time", Side::Above, {397, 117}),
     knob(kFeedback, "Feedback", {193, 129}, {243, 166}).captioned(Side::Above),

@@ -13,7 +13,7 @@ inline constexpr const char* kShapeTitles[] = {"Sine", "Tri", "RampDwn", "RampUp
 inline constexpr const char* kSyncTitles[] = {"Off", "On"};
 
 inline constexpr Item kItems[] = {
-    menu(kMode, "Mode", rectAt({320, 120}, kFieldSize), kModeTitles, 5),
+    menu(kMode, "Mode", rectAt({315, 120}, kWideFieldSize), kModeTitles, 5),
     knob(kFrequency, "Frequency", {193, 119}, {243, 156}).captioned(Side::Above),
     knob(kStrength, "Strength", {465, 119}, {397, 156}).captioned(Side::Above),
     knob(kLfoToRate, "LFO to\nRate", {156, 219}, {213, 233}),
