@@ -32,9 +32,12 @@ void CNChannelBuffer::clearRange(std::size_t start, std::size_t n) {
 }
 
 void Nerra::CNChannelBuffer::copyIn(const float* const* src, std::size_t srcCount, std::size_t n) {
+    // A host that leaves out a channel, or every channel, means silence: the last block must not play again.
     for (std::size_t i = 0; i < std::min(channelCount(), srcCount); ++i)
-        if (src[i])
+        if (src && src[i])
             std::copy_n(src[i], std::min(n, frames()), channel(i));
+        else
+            std::fill_n(channel(i), std::min(n, frames()), 0.0f);
 }
 
 void Nerra::CNChannelBuffer::copyOut(float* const* dst, std::size_t dstCount, std::size_t n) const {

@@ -39,7 +39,8 @@ namespace Nerra {
 /// A channel buffer for handing audio over: to and from a host's channel arrays, or between two threads.
 class CNChannelBuffer : public ::CNChannelBuffer {
 public:
-    /// Copy n frames (at most `frames()`) of the channels that both sides have. Null channels are passed over.
+    /// Copy n frames (at most `frames()`) of the channels that both sides have. A null channel, or a null `src`, is
+    /// copied as silence.
     void copyIn(const float* const* src, std::size_t srcCount, std::size_t n);
     void copyOut(float* const* dst, std::size_t dstCount, std::size_t n) const;
 

@@ -110,6 +110,16 @@ TEST(ChannelBuffer, CopiesAndClearsOnlyWhatItHas) {
     EXPECT_EQ(a, (Floats{0, 2, 0, 4}));
     EXPECT_EQ(b, (Floats{0, 6, 0, 8}));
 
+    const float* missing[] = {a.data(), nullptr};
+    buffer.copyIn(missing, 2, 4);
+    buffer.copyOut(host, 2, 4);
+    EXPECT_EQ(b, (Floats{0, 0, 0, 8})) << "a missing channel is silence, not the last block";
+    a = {1, 2, 3, 4};
+    buffer.copyIn(host, 2, 4);
+    buffer.copyIn(nullptr, 2, 4);
+    buffer.copyOut(host, 2, 4);
+    EXPECT_EQ(a, (Floats{0, 0, 0, 4}));
+
     EXPECT_FALSE(buffer.allocate(SIZE_MAX / 4, 2));
     EXPECT_EQ(buffer.channelCount() + buffer.frames(), 0u);
 }

@@ -106,7 +106,9 @@ void NerraVST::processReplacing(float** inputs, float** outputs, int32_t frames)
         return;
 
     const auto length = static_cast<size_t>(frames);
-    inputBuffer.copyIn(inputs, inputs ? static_cast<size_t>(inputChannels) : 0, length);
+    inputBuffer.copyIn(inputs, static_cast<size_t>(inputChannels), length);
+    if (inputChannels == 0)
+        std::fill_n(inputBuffer.channel(0), length, 0.0f);
     if (inputChannels < 2)
         std::copy_n(inputBuffer.channel(0), length, inputBuffer.channel(1));
 
