@@ -18,8 +18,8 @@ constexpr int kWaitSliceMs = 50;    // how often a waiting socket thread looks f
 constexpr int kManagerPollMs = 15;  // keeps the progress meter moving
 constexpr int kGoAheadPollMs = 20;
 constexpr std::size_t kMaxRequest = 1023;
-constexpr std::size_t kUnknownLengthStep = 65536;
-constexpr int kMaxNameNumber = 99;  // "Setup (99).exe" is the last name tried
+constexpr int64_t kFirstRoom = 65536;  // bytes of body buffer before the first receive
+constexpr int kMaxNameNumber = 99;     // "Setup (99).exe" is the last name tried
 
 bool startsWithNoCase(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && compareIgnoreCaseN(text, start, start.size()) == 0;
@@ -296,23 +296,21 @@ bool HttpConnection::readBody() {
         return false;
     if (!lengthKnown)
         expected = kUnknownLengthEstimate;
-    try {
-        body.resize(static_cast<std::size_t>(lengthKnown ? expected.load() : int64_t{kUnknownLengthStep}));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    // The buffer grows with what arrives: an announced length is only a promise, and memory is set aside for bytes
+    // that have come, never for the bytes a server says will come.
+    const int64_t limit = lengthKnown ? expected.load() : kMaxBodySize;
     int64_t count = 0;
-    while (!lengthKnown || count < expected) {
+    while (!lengthKnown || count < limit) {
         const int ready = waitForBytes();
         if (ready < 0)
             return false;
         if (ready == 0)
             continue;
-        if (!lengthKnown && static_cast<std::size_t>(count) == body.size()) {
-            if (count >= kMaxBodySize)
-                return false;
+        if (static_cast<std::size_t>(count) == body.size()) {
+            if (count >= limit)
+                return false;  // longer than any body we take
             try {
-                body.resize(body.size() + kUnknownLengthStep);
+                body.resize(static_cast<std::size_t>(std::min(limit, std::max(count * 2, kFirstRoom))));
             } catch (const std::bad_alloc&) {
                 return false;
             }

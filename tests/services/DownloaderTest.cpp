@@ -61,6 +61,7 @@ TEST(Downloader, SavesTheWholeBodyOnlyWhenTheReplyIsComplete) {
         {"older protocol, lower-case length", "HTTP/1.0 200 OK\r\ncontent-length: 4\r\n\r\nabcd", "abcd"},
         {"no length: up to the end of the connection", "HTTP/1.1 200 OK\r\n\r\n" + big, big},
         {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234", ""},
+        {"a length far beyond what comes", "HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\n01234", ""},
         {"empty", LoopbackServer::reply(200, ""), ""},
         {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nabcd\r\n0\r\n\r\n", ""},
         {"redirection", LoopbackServer::reply(302, "", "Location: http://127.0.0.1/other.exe\r\n"), ""},
