@@ -6,13 +6,14 @@
 #include "services/HttpQuery.h"
 #include "services/Sockets.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Plinx {
 
 struct HttpQuery::Client {
-    std::mutex lock;
-    bool cancelled = false;
+    std::mutex lock;  ///< guards `active`
+    std::atomic<bool> cancelled{false};
     httplib::Client* active = nullptr;
 };
 
@@ -49,7 +50,8 @@ std::optional<HttpReply> HttpQuery::get(const std::string& host, int port, const
     HttpReply reply;
     const httplib::Headers headers{{"User-Agent", userAgent}};
     const httplib::Result result = http.Get(path, headers, [&](const char* data, std::size_t size) {
-        if (reply.body.size() + size > kMaxBodySize)
+        // A server that keeps sending, however slowly, is left as soon as the query is cancelled.
+        if (client->cancelled || reply.body.size() + size > kMaxBodySize)
             return false;
         reply.body.append(data, size);
         return true;

@@ -168,12 +168,22 @@ TEST(UpdateSession, AnOfferLeftOpenIsMadeAgainWhenTheEditorReopens) {
 
 TEST(UpdateSessionThreads, RemovalIsBoundedWhenTheServerStalls) {
     using Clock = std::chrono::steady_clock;
-    // The query stalls.
-    {
+    // The query stalls, or the server sends a byte now and then, in the headers or in the body, never quite silent.
+    const struct {
+        const char* name;
+        LoopbackServer::Reply reply;
+    } queries[] = {
+        {"silent", {"", true}},
+        {"slow headers", {"HTTP/1.1 200 OK\r\nX-Slow: ", true, 'x'}},
+        {"slow body", {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nPRODUCT_PAGE=", true, 'x'}},
+    };
+    for (const auto& test : queries) {
+        SCOPED_TRACE(test.name);
         SessionRig rig;
-        rig.server.serve("/", {"", true});
+        rig.server.serve("/", test.reply);
         auto session = rig.makeSession();
         ASSERT_TRUE(rig.tickUntil(*session, [&] { return !rig.server.requests().empty(); }));
+        passTime(300);  // into the reply
         const auto start = Clock::now();
         session.reset();
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(Plinx::HttpQuery::kTimeoutSeconds + 1));

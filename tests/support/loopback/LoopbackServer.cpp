@@ -76,7 +76,10 @@ void LoopbackServer::answer(Net::Socket connection) {
     }
     if (!chosen.bytes.empty())
         Net::sendAll(connection, chosen.bytes.data(), static_cast<int>(chosen.bytes.size()));
-    while (chosen.stall && !released)
+    for (int waited = 0; chosen.stall && !released; waited = (waited + 10) % 100) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (chosen.trickle && waited == 0 && !Net::sendAll(connection, &chosen.trickle, 1))
+            break;
+    }
     Net::shutdownBoth(connection);
 }

@@ -16,6 +16,8 @@ public:
         std::string bytes;
         /// After the bytes, the connection is held open until the server is released or destroyed.
         bool stall = false;
+        /// While stalled, one more byte of this every 100 ms: a server that is slow but never quite silent.
+        char trickle = 0;
     };
 
     LoopbackServer();
