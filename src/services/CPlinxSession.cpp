@@ -162,7 +162,9 @@ void CPlinxSession::startDownload(IPlinxSessionListener* downloadListener) {
 }
 
 void CPlinxSession::rearm() {
-    if (getState() != kFinished && !queryRunning)
+    // The query thread stores its result before it clears the flag: once the flag reads clear, the state read after
+    // it is the final one, and a query that has just found nothing is not asked again.
+    if (!queryRunning && getState() != kFinished)
         state = kIdle;
 }
 
