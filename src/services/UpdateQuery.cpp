@@ -83,7 +83,7 @@ std::string readUpdateCache(const std::string& productName) {
 }
 
 bool isSafeFileName(std::string_view name) {
-    constexpr std::string_view kForbidden = "<>:\"/\\|?*%";
+    constexpr std::string_view kForbidden = "<>:\"/\\|?*";  // a "%" is an ordinary character of a name
     if (name.empty() || name.size() > 200 || name.back() == '.' || name.back() == ' ' || name.front() == ' ' ||
         name.find_first_not_of('.') == std::string_view::npos)
         return false;

@@ -154,6 +154,14 @@ TEST(UpdateSession, RefusesInstallerNamesThatAreNoPlainFileNames) {
     }
 }
 
+TEST(UpdateSession, TakesAnInstallerNameOnlyWhenItIsAPlainFileName) {
+    for (const char* name : {"YOX Setup.exe", "YOX%20Setup 1.0.16.exe", "setup", ".setup.exe", "COM10.exe"})
+        EXPECT_TRUE(Plinx::isSafeFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "a:b.exe", "a\\b.exe", "a/b.exe", "setup.exe.", " setup.exe", "setup.exe ",
+                             "con", "Lpt1.txt", "nul.tar.gz", "a?b.exe", "a\tb.exe"})
+        EXPECT_FALSE(Plinx::isSafeFileName(name)) << name;
+}
+
 TEST(UpdateSession, AnOfferLeftOpenIsMadeAgainWhenTheEditorReopens) {
     SessionRig rig;
     rig.offer("http://127.0.0.1/files/a.exe", "");
