@@ -13,13 +13,20 @@ namespace {
 constexpr const char* kPlatform = "WIN_64";
 
 [[gnu::format(printf, 2, 3)]] void append(std::string& text, const char* format, ...) {
-    char buffer[2048];
     va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
     va_end(arguments);
-    if (length > 0)
-        text.append(buffer, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof buffer - 1));
+    if (length > 0) {
+        // Whole, however long: a host's path may have thousands of characters.
+        const std::size_t start = text.size();
+        text.resize(start + static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(text.data() + start, static_cast<std::size_t>(length) + 1, format, again);
+        text.pop_back();
+    }
+    va_end(again);
 }
 
 std::tm localNow() {

@@ -77,6 +77,12 @@ TEST(SupportReport, WritesTheSectionsAndTheExtrasToTheDesktop) {
           "Version    : 1.0.10\nPlatform   : WIN_64\n\n\nfirst extra\nsecond extra\n"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\nin\n" << text;
 
+    // A host deep in the file system has its whole path in the report, and the lines after it.
+    facts.executable = "C:/" + std::string(3000, 'd') + "/Host.exe";
+    FakeSystemFacts::arrange(facts);
+    const std::string host = Plinx::buildHostSection(512, 48000.0f, "VST3");
+    EXPECT_NE(host.find("Executable : " + facts.executable + "\n\nVERSIONINFO\n"), std::string::npos);
+
     FakeSystem::setSpecialFolder(SpecialFolder::kDesktop, "");
     Plinx::writeSupportReport("YOX Other", 48000.0f, 512, "1.0.10", "VST3", nullptr, nullptr);  // no Desktop: nothing
 }
