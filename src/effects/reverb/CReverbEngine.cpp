@@ -89,7 +89,7 @@ void CReverbEngine::mute() {
 
 void CReverbEngine::process(const float* inL, const float* inR, float* outL, float* outR, int frames) {
     for (int done = 0; done < frames;) {
-        int length = frames - done;
+        int length = std::min(frames - done, kLongestRun);
         forEachTap([&](const ReverbTap& tap, size_t) { length = std::min(length, tap.framesUntilWrap()); });
         run(inL + done, inR + done, outL + done, outR + done, length);
         if (mode == TapMode::Modulated)
@@ -116,12 +116,14 @@ inline float CReverbEngine::equalise(StereoBiquad::State StereoBiquad::*channel,
                              kEqualiserGuard);
 }
 
-inline float CReverbEngine::Channel::reverberate(int frame, float input, const CReverbComb::Loop& loop,
-                                                 float denormalGuard) {
-    float sum = 0.0f;
-#pragma GCC unroll 8
-    for (CReverbComb& comb : combs)
-        sum += comb.process(frame, input, loop);
+inline void CReverbEngine::Channel::reverberate(const float* input, float* sums, int frames,
+                                                const CReverbComb::Loop& loop) {
+    std::fill_n(sums, frames, 0.0f);
+    for (size_t i = 0; i < combs.size(); i += 4)
+        CReverbComb::processFour(std::span(combs).subspan(i, 4), input, sums, frames, loop);
+}
+
+inline float CReverbEngine::Channel::diffuse(int frame, float sum, float denormalGuard) {
 #pragma GCC unroll 4
     for (CReverbAllpass& allpass : allpasses)
         sum = allpass.process(frame, sum, denormalGuard);
@@ -129,15 +131,21 @@ inline float CReverbEngine::Channel::reverberate(int frame, float input, const C
 }
 
 void CReverbEngine::run(const float* inL, const float* inR, float* outL, float* outR, int frames) {
-    const CReverbComb::Loop combLoop = loop;
     const float allpassGuard = mode == TapMode::Plain ? 1e-19f : 1e-18f;
     const float straight = wet * (0.5f * width + 0.5f);
     const float across = wet * 0.5f * (1.0f - width);
 
+    // In three passes, each of whose loops is short enough for the processor to overlap its frames: the input, the
+    // combs, and then the rest.
+    for (int i = 0; i < frames; ++i)
+        input[i] = highPass(preDelay((inL[i] + inR[i]) * kInputGain));
+
+    left.reverberate(input.data(), sumsL.data(), frames, loop);
+    right.reverberate(input.data(), sumsR.data(), frames, loop);
+
     for (int i = 0; i < frames; ++i) {
-        const float input = highPass(preDelay((inL[i] + inR[i]) * kInputGain));
-        const float diffuseL = left.reverberate(i, input, combLoop, allpassGuard);
-        const float diffuseR = right.reverberate(i, input, combLoop, allpassGuard);
+        const float diffuseL = left.diffuse(i, sumsL[i], allpassGuard);
+        const float diffuseR = right.diffuse(i, sumsR[i], allpassGuard);
         silentCount = countSilentFrame(silentCount, diffuseL, diffuseR);
 
         const float l = equalise(&StereoBiquad::left, diffuseL);

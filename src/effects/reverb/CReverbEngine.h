@@ -49,12 +49,17 @@ public:
 
 private:
     static constexpr int kTailMargin = 100;
+    /// A run is never longer than the shortest tap, and this bounds it for the buffers on the stack.
+    static constexpr int kLongestRun = 256;
 
     struct Channel {
         std::array<CReverbComb, 8> combs;
         std::array<CReverbAllpass, 4> allpasses;
 
-        float reverberate(int frame, float input, const CReverbComb::Loop& loop, float denormalGuard);
+        /// The sums of the combs' outputs over a run.
+        void reverberate(const float* input, float* sums, int frames, const CReverbComb::Loop& loop);
+        /// One frame's sum through the all-passes.
+        float diffuse(int frame, float sum, float denormalGuard);
     };
 
     template <class Action>
@@ -80,6 +85,11 @@ private:
     float wet = 1.0f;
     float dry = 0.0f;
     float width = 1.0f;
+
+    // A run's frames between its passes
+    std::array<float, kLongestRun> input{};
+    std::array<float, kLongestRun> sumsL{};
+    std::array<float, kLongestRun> sumsR{};
 
     int tailLimit = kTailMargin;
     int silentCount = 0;

@@ -41,6 +41,8 @@ protected:
 
     void rewind() { cursor = buffer.data(); }
     float delayed(int frame) const { return cursor[frame]; }
+    /// The frames of the current run, read and fed in place.
+    float* runFrames() const { return cursor; }
     void feed(int frame, float sample) { cursor[frame] = sample; }
 
     /// Sends a part of what this run has fed in through the second, fractional delay.

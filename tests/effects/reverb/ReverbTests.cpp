@@ -3,6 +3,7 @@
 #include "support/test_effect/Stereo.h"
 
 #include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +44,31 @@ TEST(ReverbEngine, SwitchingTheColourOffLeavesNoOffset) {
     process(engine, Stereo(100, 0.5f));
     engine.setColour(0.0f);
     EXPECT_NEAR(process(engine, Stereo(44100)).left.back(), 0.0f, 1e-4f);
+}
+
+TEST(ReverbEngine, ALongBlockSoundsAsFrameByFrame) {
+    // A block runs in passes over its frames; one frame at a time, the passes are the plain order of operations.
+    Stereo input(20000);
+    for (int i = 0; i < input.frames(); ++i) {
+        input.left[i] = std::sin(static_cast<float>(i) * 0.01f) + (i % 97 == 0 ? 1.0f : 0.0f);
+        input.right[i] = std::cos(static_cast<float>(i) * 0.023f);
+    }
+    for (const TapMode mode : {TapMode::Plain, TapMode::Modulated}) {
+        CReverbEngine whole(mode);
+        CReverbEngine framewise(mode);
+        for (CReverbEngine* engine : {&whole, &framewise}) {
+            engine->setPreDelay(300);
+            engine->setColour(0.3f);
+            engine->setDry(0.5f);
+            engine->setModDepth(0.8f);
+            engine->setTapOffsets(100.0f);
+        }
+        const Stereo expected = process(whole, input);
+        Stereo actual(input.frames());
+        for (int i = 0; i < input.frames(); ++i)
+            framewise.process(&input.left[i], &input.right[i], &actual.left[i], &actual.right[i], 1);
+        EXPECT_TRUE(actual == expected) << static_cast<int>(mode);
+    }
 }
 
 TEST(GatedReverb, KeepsTheLastUsableTempo) {
