@@ -99,23 +99,6 @@ void CReverbEngine::process(const float* inL, const float* inR, float* outL, flo
     }
 }
 
-inline float CReverbEngine::preDelay(float sample) {
-    if (preDelayTarget <= 0.0f)
-        return sample;
-    preDelaySmoothed = rampStep(preDelaySmoothed, preDelayTarget, 1e-24);
-    return preDelayRing.readThenWrite(preDelaySmoothed, sample);
-}
-
-inline float CReverbEngine::highPass(float sample) {
-    colourState = static_cast<float>(colourState + 1e-19 + (sample - colourState) * colourCoefficient);
-    return sample - colourState;
-}
-
-inline float CReverbEngine::equalise(StereoBiquad::State StereoBiquad::*channel, float sample) {
-    return highBoost.process(highBoost.*channel, lowCut.process(lowCut.*channel, sample, kEqualiserGuard),
-                             kEqualiserGuard);
-}
-
 inline void CReverbEngine::Channel::reverberate(const float* input, float* sums, int frames,
                                                 const CReverbComb::Loop& loop) {
     std::fill_n(sums, frames, 0.0f);
@@ -123,34 +106,67 @@ inline void CReverbEngine::Channel::reverberate(const float* input, float* sums,
         CReverbComb::processFour(std::span(combs).subspan(i, 4), input, sums, frames, loop);
 }
 
-inline float CReverbEngine::Channel::diffuse(int frame, float sum, float denormalGuard) {
-#pragma GCC unroll 4
+inline void CReverbEngine::Channel::diffuse(float* sums, int frames, float denormalGuard) {
     for (CReverbAllpass& allpass : allpasses)
-        sum = allpass.process(frame, sum, denormalGuard);
-    return sum;
+        allpass.processRun(sums, frames, denormalGuard);
 }
 
 void CReverbEngine::run(const float* inL, const float* inR, float* outL, float* outR, int frames) {
-    const float allpassGuard = mode == TapMode::Plain ? 1e-19f : 1e-18f;
-    const float straight = wet * (0.5f * width + 0.5f);
-    const float across = wet * 0.5f * (1.0f - width);
-
     // In three passes, each of whose loops is short enough for the processor to overlap its frames: the input, the
-    // combs, and then the rest.
-    for (int i = 0; i < frames; ++i)
-        input[i] = highPass(preDelay((inL[i] + inR[i]) * kInputGain));
+    // combs and all-passes, and then the rest. The passes keep their state in locals, which the stores to the
+    // buffers cannot touch.
+    feedInput(inL, inR, frames);
 
+    const float allpassGuard = mode == TapMode::Plain ? 1e-19f : 1e-18f;
     left.reverberate(input.data(), sumsL.data(), frames, loop);
     right.reverberate(input.data(), sumsR.data(), frames, loop);
+    left.diffuse(sumsL.data(), frames, allpassGuard);
+    right.diffuse(sumsR.data(), frames, allpassGuard);
 
+    equaliseAndMix(inL, inR, outL, outR, frames);
+}
+
+/// The sum of the inputs through the pre-delay and the high-pass, into `input`.
+void CReverbEngine::feedInput(const float* inL, const float* inR, int frames) {
+    const bool delays = !(preDelayTarget <= 0.0f);
+    const float target = preDelayTarget;
+    const float coefficient = colourCoefficient;
+    float smoothed = preDelaySmoothed;
+    float colour = colourState;
     for (int i = 0; i < frames; ++i) {
-        const float diffuseL = left.diffuse(i, sumsL[i], allpassGuard);
-        const float diffuseR = right.diffuse(i, sumsR[i], allpassGuard);
-        silentCount = countSilentFrame(silentCount, diffuseL, diffuseR);
-
-        const float l = equalise(&StereoBiquad::left, diffuseL);
-        const float r = equalise(&StereoBiquad::right, diffuseR);
-        outL[i] = straight * l + across * r + dry * inL[i];
-        outR[i] = straight * r + across * l + dry * inR[i];
+        float sample = (inL[i] + inR[i]) * kInputGain;
+        if (delays) {
+            smoothed = rampStep(smoothed, target, 1e-24);
+            sample = preDelayRing.readThenWrite(smoothed, sample);
+        }
+        colour = static_cast<float>(colour + 1e-19 + (sample - colour) * coefficient);
+        input[i] = sample - colour;
     }
+    preDelaySmoothed = smoothed;
+    colourState = colour;
+}
+
+void CReverbEngine::equaliseAndMix(const float* inL, const float* inR, float* outL, float* outR, int frames) {
+    const float straight = wet * (0.5f * width + 0.5f);
+    const float across = wet * 0.5f * (1.0f - width);
+    const float dryLevel = dry;
+    const StereoBiquad low = lowCut;
+    const StereoBiquad high = highBoost;
+    StereoBiquad::State lowL = low.left, lowR = low.right, highL = high.left, highR = high.right;
+    int silent = silentCount;
+    for (int i = 0; i < frames; ++i) {
+        const float diffuseL = sumsL[i];
+        const float diffuseR = sumsR[i];
+        silent = countSilentFrame(silent, diffuseL, diffuseR);
+
+        const float l = high.process(highL, low.process(lowL, diffuseL, kEqualiserGuard), kEqualiserGuard);
+        const float r = high.process(highR, low.process(lowR, diffuseR, kEqualiserGuard), kEqualiserGuard);
+        outL[i] = straight * l + across * r + dryLevel * inL[i];
+        outR[i] = straight * r + across * l + dryLevel * inR[i];
+    }
+    lowCut.left = lowL;
+    lowCut.right = lowR;
+    highBoost.left = highL;
+    highBoost.right = highR;
+    silentCount = silent;
 }

@@ -58,16 +58,15 @@ private:
 
         /// The sums of the combs' outputs over a run.
         void reverberate(const float* input, float* sums, int frames, const CReverbComb::Loop& loop);
-        /// One frame's sum through the all-passes.
-        float diffuse(int frame, float sum, float denormalGuard);
+        /// The sums through the all-passes, in place.
+        void diffuse(float* sums, int frames, float denormalGuard);
     };
 
     template <class Action>
     void forEachTap(Action action);
     void run(const float* inL, const float* inR, float* outL, float* outR, int frames);
-    float preDelay(float sample);
-    float highPass(float sample);
-    float equalise(StereoBiquad::State StereoBiquad::*channel, float sample);
+    void feedInput(const float* inL, const float* inR, int frames);
+    void equaliseAndMix(const float* inL, const float* inR, float* outL, float* outR, int frames);
 
     const TapMode mode;
     std::vector<float> tapStorage;
