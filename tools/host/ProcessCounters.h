@@ -10,6 +10,7 @@ struct ProcessCounters {
     int handles = 0;          ///< of kernel objects
     int threads = 0;
     int windows = 0;  ///< top-level windows and their descendants
+    int gdiObjects = 0;
 
     static ProcessCounters now();
 };

@@ -60,6 +60,7 @@ struct Growth {
     double megabytes;
     int threads;
     int windows;
+    int gdiObjects;
 };
 
 /// What is left over after `rounds` more rounds of the work, once two rounds have filled the caches of the runtime
@@ -75,7 +76,7 @@ Growth growthOf(int rounds, const std::function<void()>& work) {
     EXPECT_GT(before.privateBytes, 0u) << "the memory is not measured";
     return {after.handles - before.handles,
             (static_cast<double>(after.privateBytes) - static_cast<double>(before.privateBytes)) / kMegabyte,
-            after.threads - before.threads, after.windows - before.windows};
+            after.threads - before.threads, after.windows - before.windows, after.gdiObjects - before.gdiObjects};
 }
 
 /// Two instances of a plug-in, in two formats: they play, and the editor of one opens and closes.
@@ -97,6 +98,7 @@ TEST(WholeSuite, InstancesLeaveNothingBehind) {
         EXPECT_LT(growth.megabytes, 0.25) << name;
         EXPECT_LE(growth.threads, 0) << name;
         EXPECT_LE(growth.windows, 0) << name;
+        EXPECT_LE(growth.gdiObjects, 0) << name;
     }
 }
 
@@ -120,6 +122,7 @@ TEST(WholeSuite, LoadingAndUnloadingAgainLeavesNoMoreThanTheRuntimeDoes) {
     EXPECT_LT(growth.megabytes, 1.0);
     EXPECT_LE(growth.threads, 0);
     EXPECT_LE(growth.windows, 0);
+    EXPECT_LE(growth.gdiObjects, 0);
     std::printf("after %d loads: %+d handles (the runtime's share is %.1f a load), %+.2f MB, %+d threads\n", loads,
                 growth.handles, handlesPerLoad, growth.megabytes, growth.threads);
 }

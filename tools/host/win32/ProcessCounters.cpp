@@ -42,6 +42,14 @@ int threadsOf(DWORD process) {
     return count;
 }
 
+/// Windows has a counter for these, but Wine answers 0; the low word of such a handle is its place in the table.
+int liveGdiObjects() {
+    int count = 0;
+    for (ULONG_PTR slot = 1; slot <= 0xFFFF; ++slot)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0 ? 1 : 0;
+    return count;
+}
+
 BOOL CALLBACK countChild(HWND, LPARAM count) {
     ++*reinterpret_cast<int*>(count);
     return TRUE;
@@ -65,6 +73,7 @@ ProcessCounters ProcessCounters::now() {
     counters.handles = openHandles();
     counters.threads = threadsOf(GetCurrentProcessId());
     EnumWindows(countOwnWindow, reinterpret_cast<LPARAM>(&counters.windows));
+    counters.gdiObjects = liveGdiObjects();
     return counters;
 }
 

@@ -1,6 +1,7 @@
 #include "CORE/Format.h"
 #include "gui/controls/panel/ControlPanel.h"
 #include "host/Plugin.h"
+#include "host/ProcessCounters.h"
 
 #include <gtest/gtest.h>
 
@@ -135,14 +136,6 @@ TEST_P(HostedEditorTest, ShowsWhatTheAudioThreadAutomates) {
     EXPECT_EQ(takeLog(), Log{}) << "automation is not echoed";
 }
 
-/// Windows has a counter for this, but Wine does not; the low word of a handle is its place in the table.
-int countGdiObjects() {
-    int count = 0;
-    for (ULONG_PTR slot = 1; slot <= 0xFFFF; ++slot)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
-    return count;
-}
-
 TEST_P(HostedEditorTest, OpensAndClosesUnderAutomationWithoutLeaks) {
     const std::jthread audio([this](std::stop_token stop) {
         for (int block = 0; !stop.stop_requested(); ++block) {
@@ -170,11 +163,11 @@ TEST_P(HostedEditorTest, OpensAndClosesUnderAutomationWithoutLeaks) {
 
     constexpr int kRounds = 12;
     openAndClose();
-    const int gdiObjects = countGdiObjects();
+    const int gdiObjects = Host::ProcessCounters::now().gdiObjects;
     ASSERT_GT(gdiObjects, 0);
     for (int round = 0; round < kRounds; ++round)
         openAndClose();
-    EXPECT_LT(countGdiObjects() - gdiObjects, kRounds / 2) << "the system caches a few";
+    EXPECT_LT(Host::ProcessCounters::now().gdiObjects - gdiObjects, kRounds / 2) << "the system caches a few";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, HostedEditorTest, testing::Values(Host::Format::Vst2, Host::Format::Vst3));
