@@ -25,6 +25,7 @@ For every command:
 For render:
   --side-chain FILE      a WAV file for the side-chain input
   --tail SECONDS         goes on for so long after the input
+  --raw                  keeps the latency in, as the host hears it
 
 For shot and edit; the actions are taken in the order given:
   --play                 plays a built-in loop through the plug-in (nothing is heard)
@@ -149,6 +150,8 @@ Options Options::parse(const std::vector<std::string>& arguments) {
             words.push_back(argument);
         else if (argument == "--play")
             options.play = true;
+        else if (argument == "--raw")
+            options.raw = true;
         else if (++i < arguments.size())
             parseOption(options, argument, arguments[i]);
         else

@@ -26,6 +26,7 @@ struct Options {
 
     std::string sideChain;
     double tailSeconds = 0.0;
+    bool raw = false;
 
     bool play = false;
     std::string input;

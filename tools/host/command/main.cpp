@@ -48,7 +48,9 @@ void render(const Options& options) {
     Wav wav = readWav(options.files[0]);
     wav.audio.resize(wav.audio.size() + static_cast<size_t>(options.tailSeconds * wav.sampleRate));
     const Stereo sideChain = options.sideChain.empty() ? Stereo() : readWav(options.sideChain).audio;
-    wav.audio = load(options, wav.sampleRate)->renderAligned(std::move(wav.audio), sideChain);
+    const auto plugin = load(options, wav.sampleRate);
+    wav.audio =
+        options.raw ? plugin->render(wav.audio, sideChain) : plugin->renderAligned(std::move(wav.audio), sideChain);
     writeWav(options.files[1], wav);
 }
 
