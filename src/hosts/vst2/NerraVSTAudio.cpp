@@ -10,8 +10,12 @@ namespace {
 
 constexpr VstTimeInfo kFallbackTimeInfo{.sampleRate = 44100.0, .tempo = 120.0};
 
-int channelCountOf(const VstSpeakerArrangement& arrangement) {
-    return std::clamp(arrangement.numChannels, 0, 2 * AudioBlock::kMaxPairs);
+/// Mono or stereo, and on the input side also every channel that was announced, the side-chain's included.
+bool isProcessed(const VstSpeakerArrangement* arrangement, int announced) {
+    if (!arrangement)
+        return true;
+    const int channels = arrangement->numChannels;
+    return channels == 1 || channels == 2 || channels == announced;
 }
 
 void allocate(Nerra::CNChannelBuffer& buffer, int frames, int pairs, int hostChannels) {
@@ -51,11 +55,15 @@ bool NerraVST::setBypass(bool on) {
     return true;
 }
 
+/// A refusal changes nothing, so that the host falls back to the channels that were announced.
 bool NerraVST::setSpeakerArrangement(const VstSpeakerArrangement* input, const VstSpeakerArrangement* output) {
+    const AEffect& record = *getAeffect();
+    if (!isProcessed(input, record.numInputs) || !isProcessed(output, 2))
+        return false;
     if (input)
-        inputChannels = channelCountOf(*input);
+        inputChannels = std::min(input->numChannels, record.numInputs);
     if (output)
-        outputChannels = channelCountOf(*output);
+        outputChannels = std::min(output->numChannels, record.numOutputs);
     allocateBuffers();
     return true;
 }
@@ -105,16 +113,20 @@ void NerraVST::processReplacing(float** inputs, float** outputs, int32_t frames)
     if (inputBuffer.channelCount() == 0 || outputBuffer.channelCount() == 0 || !outputs)
         return;
 
+    // Never more channels than the record announces: those are all that the host's arrays need to hold.
+    const AEffect& record = *getAeffect();
+    const int readChannels = std::max(std::min(inputChannels, record.numInputs), 0);
+    const int writtenChannels = std::max(std::min(outputChannels, record.numOutputs), 0);
     const auto length = static_cast<size_t>(frames);
-    inputBuffer.copyIn(inputs, static_cast<size_t>(inputChannels), length);
-    if (inputChannels == 0)
+    inputBuffer.copyIn(inputs, static_cast<size_t>(readChannels), length);
+    if (readChannels == 0)
         std::fill_n(inputBuffer.channel(0), length, 0.0f);
-    if (inputChannels < 2)
+    if (readChannels < 2)
         std::copy_n(inputBuffer.channel(0), length, inputBuffer.channel(1));
 
     AudioBlock block(inputBuffer.channels(), pairCountOf(inputBuffer), outputBuffer.channels(),
                      pairCountOf(outputBuffer), frames);
     block.transport = readTransport();
     Nerra::processInPieces(*central, block, getSampleRate(), Nerra::longestPiece(*central, frames), [](AudioBlock&) {});
-    outputBuffer.copyOut(outputs, static_cast<size_t>(outputChannels), length);
+    outputBuffer.copyOut(outputs, static_cast<size_t>(writtenChannels), length);
 }
