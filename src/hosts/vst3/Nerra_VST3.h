@@ -27,6 +27,11 @@ public:
     uint32_t getTailSamples() override { return kTailFrames; }
     /// [audio]
     Result process(Vst3::ProcessData* data) override;
+    /// Mono or stereo on each bus; anything else is refused, so that the host falls back.
+    Result setBusArrangements(const Vst3::SpeakerArrangement* inputs, int32_t inputCount,
+                              const Vst3::SpeakerArrangement* outputs, int32_t outputCount) override;
+    /// [any] Nothing to do: `setActive` has prepared everything.
+    Result setProcessing(Vst3::Bool) override { return Vst3::kResultOk; }
 
     // State: one format for the component and the controller
     Result getState(Vst3::IBStream* stream) override;

@@ -12,6 +12,13 @@ namespace {
 
 constexpr ProcessContext kMissingContext{.sampleRate = 44100.0, .tempo = 1.0};
 
+constexpr SpeakerArrangement kNoSpeakers = 0;
+
+/// The side-chain may also be switched off.
+bool isProcessed(SpeakerArrangement arrangement, BusType type) {
+    return arrangement == kMono || arrangement == kStereo || (type == kAux && arrangement == kNoSpeakers);
+}
+
 bool bringsAudio(const ProcessData& data, bool needsInput) {
     return data.numSamples > 0 && data.outputs && data.numOutputs > 0 &&
            (!needsInput || (data.inputs && data.numInputs > 0));
@@ -49,6 +56,21 @@ Result Nerra_VST3::setupProcessing(const ProcessSetup* setup) {
         processSetup.maxSamplesPerBlock = setup->maxSamplesPerBlock;
         return SingleComponentEffect::setupProcessing(setup);
     });
+}
+
+Result Nerra_VST3::setBusArrangements(const SpeakerArrangement* inputs, int32_t inputCount,
+                                      const SpeakerArrangement* outputs, int32_t outputCount) {
+    if (inputCount < 0 || outputCount < 0 || (inputCount > 0 && !inputs) || (outputCount > 0 && !outputs))
+        return kInvalidArgument;
+    for (int32_t bus = 0; bus < inputCount; ++bus) {
+        BusInfo info{};
+        if (getBusInfo(kAudio, kInput, bus, &info) == kResultOk && !isProcessed(inputs[bus], info.busType))
+            return kResultFalse;
+    }
+    for (int32_t bus = 0; bus < outputCount; ++bus)
+        if (!isProcessed(outputs[bus], kMain))
+            return kResultFalse;
+    return SingleComponentEffect::setBusArrangements(inputs, inputCount, outputs, outputCount);
 }
 
 Result Nerra_VST3::setActive(Bool on) {

@@ -2,9 +2,12 @@
 // programs that a host lists.
 
 #include "host/Vst2Plugin.h"
+#include "host/Vst3Plugin.h"
 #include "suite/Row.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
 
 namespace Suite {
 namespace {
@@ -90,6 +93,89 @@ TEST(Vst2Arrangements, AreMonoOrStereoAndNoChannelBeyondThemIsTouched) {
         EXPECT_TRUE(out.written(0, kCanary) && out.written(out.count() - 1, kCanary))
             << inputs << " in, " << outputs << " out";
     }
+}
+
+/// Speakers, as VST 3 counts them.
+constexpr Vst3::SpeakerArrangement k51 = 0x3F, kNone = 0;
+
+TEST(Vst3Arrangements, AreMonoOrStereoOnEachBus) {
+    using namespace Vst3;
+    Vst3Plugin plugin(libraryPath(kRow.name, Format::Vst3));
+    IAudioProcessor& processor = plugin.processor();
+    IComponent& component = plugin.component();
+    component.setActive(false);
+
+    using Buses = std::vector<SpeakerArrangement>;
+    struct Case {
+        Buses inputs, outputs;
+        bool accepted;
+    };
+    std::vector<Case> cases{{{kStereo}, {kStereo}, true},
+                            {{kMono}, {kMono}, true},
+                            {{kMono}, {kStereo}, true},
+                            {{kStereo}, {kMono}, true},
+                            {{k51}, {k51}, false},
+                            {{kStereo}, {k51}, false},
+                            {{k51}, {kStereo}, false},
+                            {{0x7}, {kStereo}, false},
+                            {{kNone}, {kStereo}, false},
+                            {{kStereo}, {kNone}, false},
+                            {{kStereo}, {kStereo, kStereo}, false}};
+    if (kRow.hasSideChain)
+        cases.insert(cases.end(), {{{kStereo, kMono}, {kStereo}, true},
+                                   {{kMono, kStereo}, {kMono}, true},
+                                   {{kStereo, kNone}, {kStereo}, true},
+                                   {{kStereo, k51}, {kStereo}, false},
+                                   {{kStereo, kStereo}, {k51}, false}});
+    else
+        cases.push_back({{kStereo, kMono}, {kStereo}, false});
+
+    const int32_t inputBuses = component.getBusCount(kAudio, kInput);
+    Buses held(static_cast<size_t>(inputBuses) + 1);
+    for (const auto& [inputs, outputs, accepted] : cases) {
+        const std::string shown = testing::PrintToString(inputs) + " to " + testing::PrintToString(outputs);
+        for (size_t bus = 0; bus < held.size(); ++bus)
+            processor.getBusArrangement(bus < static_cast<size_t>(inputBuses) ? kInput : kOutput,
+                                        bus < static_cast<size_t>(inputBuses) ? static_cast<int32_t>(bus) : 0,
+                                        &held[bus]);
+        EXPECT_EQ(processor.setBusArrangements(inputs.data(), static_cast<int32_t>(inputs.size()), outputs.data(),
+                                               static_cast<int32_t>(outputs.size())) == kResultOk,
+                  accepted)
+            << shown;
+
+        // What the buses report afterwards: the new arrangements, or the old ones untouched.
+        for (int32_t bus = 0; bus <= inputBuses; ++bus) {
+            const BusDirection direction = bus < inputBuses ? kInput : kOutput;
+            const int32_t index = bus < inputBuses ? bus : 0;
+            const Buses& asked = bus < inputBuses ? inputs : outputs;
+            SpeakerArrangement expected = held[static_cast<size_t>(bus)];
+            if (accepted && static_cast<size_t>(index) < asked.size())
+                expected = asked[static_cast<size_t>(index)];
+            SpeakerArrangement now = 0;
+            BusInfo info{};
+            processor.getBusArrangement(direction, index, &now);
+            component.getBusInfo(kAudio, direction, index, &info);
+            EXPECT_EQ(std::tuple(now, info.channelCount), std::tuple(expected, std::popcount(expected)))
+                << shown << ", bus " << bus;
+        }
+    }
+
+    // A stereo host whose arrays have a canary behind them: nothing beyond the channels passed is touched.
+    plugin.prepare(kDefaultRate, kFrames);
+    HostChannels in(2), sideChain(2, 0.5f), out(2, kCanary);
+    AudioBusBuffers inputBuffers[] = {{2, 0, in.array()}, {2, 0, sideChain.array()}};
+    AudioBusBuffers outputBuffers{2, 0, out.array()};
+    ProcessData data{kRealtime, kSample32, kFrames, inputBuses, 1, inputBuffers, &outputBuffers};
+    for (int block = 0; block < 4; ++block)
+        EXPECT_EQ(processor.process(&data), kResultOk);
+    EXPECT_TRUE(in.canaryIntact() && sideChain.canaryIntact() && out.canaryIntact());
+    EXPECT_TRUE(out.written(0, kCanary) && out.written(1, kCanary));
+}
+
+TEST(Vst3Processing, IsSwitchedOnAndOffWithoutComplaint) {
+    Vst3Plugin plugin(libraryPath(kRow.name, Format::Vst3));
+    for (const Vst3::Bool on : {0, 1, 1, 0})
+        EXPECT_EQ(plugin.processor().setProcessing(on), Vst3::kResultOk) << int{on};
 }
 
 }  // namespace
