@@ -144,6 +144,33 @@ TEST_F(Vst3Wrapper, InitializeAndTerminateAlternate) {
     EXPECT_EQ(handler.addRef(), 2u);
 }
 
+TEST_F(Vst3Wrapper, HasOneProgramChangeStepForEachProgram) {
+    ProgramListInfo list{};
+    for (const int32_t programs : {1, 3}) {
+        Probe::library().plugins[0].programs = programs;
+        recreate();
+        EXPECT_EQ(parameterAt(2).stepCount, programs - 1);
+        EXPECT_EQ(query<IUnitInfo>(controller.get())->getProgramListCount(), programs > 1 ? 1 : 0);
+    }
+    ASSERT_EQ(query<IUnitInfo>(controller.get())->getProgramListInfo(0, &list), kResultOk);
+    EXPECT_EQ(list.programCount, 3);
+
+    // Unnamed programs are shown by their numbers, which read back.
+    String128 text{};
+    double value = -1.0;
+    EXPECT_EQ(controller->getParamStringByValue('Plst', 0.5, text), kResultOk);
+    EXPECT_EQ(narrow(text), "2");
+    EXPECT_EQ(controller->getParamValueByString('Plst', u"3", &value), kResultOk);
+    EXPECT_EQ(value, 1.0);
+    EXPECT_EQ(controller->getParamValueByString('Plst', u"4", &value), kResultFalse);
+
+    EXPECT_EQ(controller->setParamNormalized('Plst', 0.5), kResultOk);
+    EXPECT_EQ(Probe::current->getProgram(), 1);
+    EXPECT_EQ(controller->setParamNormalized('Plst', 1.0), kResultOk);
+    EXPECT_EQ(Probe::current->getProgram(), 2);
+    EXPECT_EQ(handler.calls.back(), "restart 4");
+}
+
 TEST_F(Vst3Wrapper, OnlyTheLastPointCountsAndLandsOnItsSample) {
     changes.add(kGain, 0, 0.1);
     changes.add(kGain, 3, 1.0);

@@ -8,6 +8,7 @@
 #include "hosts/Bypass.h"
 #include "hosts/vst3/MidiConversion.h"
 #include "hosts/vst3/Nerra_VST3_EditorView.h"
+#include "hosts/vst3/ProgramParameter.h"
 #include "platform/vst3/StringListParameter.h"
 #include "platform/vst3/Text.h"
 
@@ -19,11 +20,6 @@ using Nerra::isBypass;
 using Nerra::MidiProxy;
 
 Nerra_VST3::Nerra_VST3(const PluginDescriptor& plugin) : descriptor(plugin) {
-    programParameter.setName("VST3PrgChange");
-    programParameter.setShortName("VST3PrgChange");
-    programParameter.setIdString("VST3PrgChange");
-    programParameter.numericId = kProgramTag;
-    programParameter.setMax(static_cast<float>(descriptor.programs));
     midiEvents.reserve(Nerra::kUsualMidiEventCount);
     central.reset(CreatePluginInstance(this, descriptor.uniqueId));
 }
@@ -82,9 +78,7 @@ void Nerra_VST3::declareParameters() {
         addParameter(std::make_unique<StringListParameter>(kOwnBypassTag, "Bypass", kCanAutomate | kIsBypass,
                                                            std::vector<std::string>{"Off", "On"}));
 
-    programParameter.setValue(static_cast<float>(central->getProgram()));
-    addParameter(
-        std::make_unique<NerraVST3Parameter>(programParameter, kProgramTag, Form::ProgramChange, descriptor.programs));
+    addParameter(std::make_unique<ProgramParameter>(kProgramTag, descriptor.programs, *central));
     if (descriptor.isInstrument())
         declareMidiProxies();
 }

@@ -103,7 +103,6 @@ private:
     void parametersChanged() override;
 
     const PluginDescriptor descriptor;
-    ParameterProperty programParameter;
     std::vector<NerraVST3Parameter*> mirrors;  // by host index; the base class owns them
     const Nerra_VST3_EditorView* attachedView = nullptr;
     int32_t selectedUnit = Vst3::kRootUnitId;

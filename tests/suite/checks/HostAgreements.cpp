@@ -3,6 +3,7 @@
 
 #include "host/Vst2Plugin.h"
 #include "host/Vst3Plugin.h"
+#include "platform/vst3/Text.h"
 #include "suite/Row.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,76 @@ TEST(Vst3Processing, IsSwitchedOnAndOffWithoutComplaint) {
     Vst3Plugin plugin(libraryPath(kRow.name, Format::Vst3));
     for (const Vst3::Bool on : {0, 1, 1, 0})
         EXPECT_EQ(plugin.processor().setProcessing(on), Vst3::kResultOk) << int{on};
+}
+
+/// The programs that a VST 3 host lists: those of the program list of the program-change parameter's unit, or else
+/// one for each step of that parameter, named by its texts.
+std::vector<std::string> listedPrograms(Vst3Plugin& plugin) {
+    using namespace Vst3;
+    IEditController& controller = plugin.controller();
+    std::vector<Vst3::ParameterInfo> changes;
+    for (int32_t index = 0; index < controller.getParameterCount(); ++index) {
+        Vst3::ParameterInfo info{};
+        if (controller.getParameterInfo(index, &info) == kResultOk && (info.flags & kIsProgramChange) != 0)
+            changes.push_back(info);
+    }
+    EXPECT_LE(changes.size(), 1u) << "program-change parameters";
+    if (changes.empty())
+        return {};
+    const Vst3::ParameterInfo& change = changes.front();
+
+    std::vector<std::string> names;
+    const auto units = query<IUnitInfo>(&controller);
+    UnitInfo unit{};
+    for (int32_t index = 0; units && index < units->getUnitCount(); ++index)
+        if (units->getUnitInfo(index, &unit) == kResultOk && unit.id == change.unitId)
+            for (int32_t list = 0; list < units->getProgramListCount(); ++list) {
+                ProgramListInfo info{};
+                if (units->getProgramListInfo(list, &info) != kResultOk || info.id != unit.programListId)
+                    continue;
+                for (int32_t program = 0; program < info.programCount; ++program) {
+                    String128 name{};
+                    EXPECT_EQ(units->getProgramName(info.id, program, name), kResultOk);
+                    names.push_back(narrow(name));
+                }
+                return names;
+            }
+    for (int32_t step = 0; change.stepCount > 0 && step <= change.stepCount; ++step) {
+        String128 text{};
+        EXPECT_EQ(controller.getParamStringByValue(change.id, static_cast<double>(step) / change.stepCount, text),
+                  kResultOk);
+        names.push_back(narrow(text));
+    }
+    return names;
+}
+
+/// The programs that a VST 2.4 host lists by name.
+std::vector<std::string> namedPrograms(Vst2Plugin& plugin) {
+    std::vector<std::string> names;
+    for (int32_t program = 0; program < plugin.effectRecord().numPrograms; ++program) {
+        char name[256] = {};
+        if (plugin.dispatch(Vst2::effGetProgramNameIndexed, program, -1, name) != 0)
+            names.push_back(name);
+    }
+    return names;
+}
+
+TEST(Programs, AreListedByTheirNamesOrNotAtAll) {
+    Vst2Plugin vst2(libraryPath(kRow.name, Format::Vst2));
+    Vst3Plugin vst3(libraryPath(kRow.name, Format::Vst3));
+    const std::vector<std::string> listed = listedPrograms(vst3);
+    EXPECT_EQ(listed, namedPrograms(vst2));
+    for (const std::string& name : listed)
+        EXPECT_TRUE(!name.empty() && name.find('%') == std::string::npos) << name;
+
+    // The program-change parameter has a value for each program that exists, and no more.
+    Vst3::ParameterInfo change{};
+    for (int32_t index = 0; index < vst3.controller().getParameterCount(); ++index)
+        if (vst3.controller().getParameterInfo(index, &change) == Vst3::kResultOk &&
+            (change.flags & Vst3::kIsProgramChange) != 0)
+            break;
+    EXPECT_EQ(change.stepCount + 1, vst2.effectRecord().numPrograms);
+    EXPECT_EQ(vst3.controller().normalizedParamToPlain(change.id, 1.0), vst2.effectRecord().numPrograms - 1);
 }
 
 }  // namespace
