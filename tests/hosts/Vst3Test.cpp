@@ -203,6 +203,8 @@ TEST_F(Vst3Wrapper, RefusesAnOversizedBlockAndKeepsItsChanges) {
 }
 
 TEST_F(Vst3Wrapper, CopesWithAnyShapeOfBuses) {
+    Probe::library().plugins[0].sideChain = true;
+    recreate();
     float main = 0.25f, side = 0.5f, left = 9.0f, right = 9.0f, third = 9.0f;
     process(1, {{&main}, {&side}}, {&left, &right, &third});
     EXPECT_EQ(std::tuple(left, right, third, output.silenceFlags), std::tuple(0.25f, 0.25f, 0.0f, 0u));
@@ -211,6 +213,15 @@ TEST_F(Vst3Wrapper, CopesWithAnyShapeOfBuses) {
     process(1, {{&side, nullptr}, {nullptr, nullptr}}, {nullptr, &right, nullptr});
     EXPECT_EQ(right, 0.5f);
     EXPECT_EQ(Probe::current->calls.back().sideChain, 0.0f);
+
+    // A host that claims more buses than were declared: those beyond are neither read nor written.
+    float beyond = 9.0f;
+    float *mainChannels[] = {&main}, *outputChannels[] = {&left, &right}, *beyondChannels[] = {&beyond};
+    AudioBusBuffers inputs[] = {{1, 0, mainChannels}, {1, 0, mainChannels}, {1, 0, beyondChannels}};
+    AudioBusBuffers outputs[] = {{2, 0, outputChannels}, {1, 0, beyondChannels}};
+    ProcessData data{kRealtime, kSample32, 1, 3, 2, inputs, outputs};
+    EXPECT_EQ(processor->process(&data), kResultOk);
+    EXPECT_EQ(std::tuple(left, beyond), std::tuple(0.25f, 9.0f));
 }
 
 TEST_F(Vst3Wrapper, ShowsAValueAtOnceButPlaysItOnlyThroughProcess) {

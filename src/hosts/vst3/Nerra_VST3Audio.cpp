@@ -103,11 +103,15 @@ Result Nerra_VST3::processBlock(ProcessData& data) {
     if (data.numSamples > busMapper.maxFrames() || data.symbolicSampleSize != kSample32)
         return kResultFalse;  // the changes wait for the next block
 
+    // A host may claim more buses than were declared; what lies beyond them is not its buffers.
+    ProcessData declared = data;
+    declared.numInputs = std::min(data.numInputs, (descriptor.inputPairs > 0 ? 1 : 0) + (descriptor.sideChain ? 1 : 0));
+    declared.numOutputs = std::min(data.numOutputs, descriptor.outputPairs);
     AudioBlock block;
-    busMapper.map(data, block);
+    busMapper.map(declared, block);
     block.transport = transportOf(context, processSetup.sampleRate);
     processSubBlocks(block, context.sampleRate > 0.0 ? context.sampleRate : processSetup.sampleRate);
-    Nerra::BusMapper::finishOutputs(data, descriptor.outputPairs);
+    Nerra::BusMapper::finishOutputs(declared, descriptor.outputPairs);
     return kResultOk;
 }
 
