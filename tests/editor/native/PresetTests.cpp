@@ -250,6 +250,34 @@ TEST_F(Presets, RenamesButNeverOntoAnotherPreset) {
     EXPECT_EQ(read("B"), b);
 }
 
+TEST_F(Presets, LeftoversOfCutOffSavesGoAtTheNextScanAndNothingElseIsTouched) {
+    plant("Lead", 0.7f);
+    plant("Sub/Old", 0.1f);
+    const Files ours{"~yox00003c80.tmp", "Sub/~yox0badf00d.tmp"};
+    const Files usersOwn{"~3c80.tmp", "~yox3c80.tmp", "~YOX00003C80.tmp", "~yox00003c80.tmp.bak",
+                         "Sub/~yox00003c8g.tmp"};
+    const auto put = [&](const Files& names) {
+        for (const std::string& name : names)
+            ASSERT_TRUE(Core::writeFile(presetFolder() + name, Core::asBytes(std::string_view("half a preset"))));
+    };
+    Files expected = usersOwn;
+    expected.insert({"Lead.fxPreset", "Sub/Old.fxPreset"});
+
+    put(ours);
+    put(usersOwn);
+    list().rescan();
+    Files listed;
+    for (int i = 0; i < list().getPresetCount(); ++i)
+        listed.insert(list().getPresetName(i));
+    EXPECT_EQ(listed, (Files{"Lead", "Old"}));
+    EXPECT_EQ(files(), expected);
+
+    put(ours);
+    saveAs("Lead 2");
+    expected.insert("Lead 2.fxPreset");
+    EXPECT_EQ(files(), expected);
+}
+
 TEST_F(Presets, RenamingEndsWithItsTextEdit) {
     plant("A", 0.1f);
     select("A");
