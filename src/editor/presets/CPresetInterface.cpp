@@ -119,7 +119,10 @@ bool CPresetInterface::renameCurrentPreset(const char* newName) {
         return false;
 
     const std::string newPath = getDirectory(current->path) + newName + extension();
-    Core::renameFile(current->path, newPath);
+    if (!Core::renameFile(current->path, newPath)) {
+        rescan();  // the preset, or its folder, may have gone meanwhile
+        return false;
+    }
     selectPresetByPath(newPath.c_str(), PresetPath::Absolute);
     return true;
 }
