@@ -12,12 +12,19 @@ namespace Platform = Core::Platform;
 
 namespace {
 
+// The temporary names of `replaceFile`: a fixed prefix and exactly eight hexadecimal digits, so that a file left by a
+// write that was cut off can be told from a user's own file. Short, so that they stay within the path limit wherever
+// the file's own name does.
+constexpr std::string_view kLeftoverPrefix = "~yox";
+constexpr std::string_view kLeftoverSuffix = ".tmp";
+constexpr std::size_t kLeftoverDigits = 8;
+
 /// Creates a file beside `path` under a name that no other file has, and returns that name.
 std::optional<std::string> createSibling(StreamFile& file, const std::string& path) {
     constexpr uint32_t kAttempts = 16;
     for (uint32_t attempt = 0; attempt < kAttempts; ++attempt) {
-        // Short, so that it stays within the path limit wherever the file's own name does.
-        std::string name = getDirectory(path) + Core::format("~%x.tmp", Core::currentThreadId() * kAttempts + attempt);
+        const uint32_t number = Core::currentThreadId() * kAttempts + attempt;
+        std::string name = getDirectory(path) + Core::format("~yox%08x.tmp", static_cast<unsigned>(number));
         if (file.openPath(name, StreamFile::kWrite | StreamFile::kCreateNew))
             return name;
     }
@@ -85,6 +92,14 @@ bool replaceFile(const std::string& path, ByteSpan data) {
         return true;
     deleteFile(*temporary);
     return false;
+}
+
+bool isReplaceLeftover(std::string_view fileName) {
+    if (fileName.size() != kLeftoverPrefix.size() + kLeftoverDigits + kLeftoverSuffix.size() ||
+        !fileName.starts_with(kLeftoverPrefix) || !fileName.ends_with(kLeftoverSuffix))
+        return false;
+    const std::string_view digits = fileName.substr(kLeftoverPrefix.size(), kLeftoverDigits);
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

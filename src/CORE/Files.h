@@ -22,6 +22,9 @@ std::optional<Bytes> readFile(const std::string& path, std::size_t maxSize = kMa
 bool writeFile(const std::string& path, ByteSpan data);
 /// Writes a temporary file beside `path`, flushes it and puts it in place: on failure the old file is untouched.
 bool replaceFile(const std::string& path, ByteSpan data);
+/// Whether a file name is one that `replaceFile` gives its temporary files. Such a file that is not open is left over
+/// from a write that was cut off, and may be deleted; while it is being written, Windows refuses to delete it.
+bool isReplaceLeftover(std::string_view fileName);
 /// Fails when another file has the new name.
 bool renameFile(const std::string& from, const std::string& to);
 bool deleteFile(const std::string& path);

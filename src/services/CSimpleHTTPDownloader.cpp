@@ -2,6 +2,7 @@
 
 #include "CORE/Files.h"
 #include "CORE/Paths.h"
+#include "CORE/StreamFile.h"
 #include "CORE/StringComparison.h"
 #include "CORE/ThreadEvent.h"
 
@@ -76,7 +77,7 @@ void HttpConnection::stop() {
     closeHandleIfSet(running);
 }
 
-bool HttpConnection::reset() {
+bool HttpConnection::reset(BodySink* bodySink) {
     ThreadHandle previous;
     {
         const Core::ScopedLock held(lock);
@@ -90,7 +91,9 @@ bool HttpConnection::reset() {
     const Core::ScopedLock held(lock);
     if (stopped)
         return false;
-    body.clear();
+    body = {};
+    sink = bodySink;
+    largestBuffer = 0;
     state.store(kReady, std::memory_order_release);
     return true;
 }
@@ -270,6 +273,8 @@ ReplyHeadReader::Step ReplyHeadReader::line() {
         const std::optional<int64_t> announced = parseCount(value, kMaxBodySize);
         if (!announced || value.find_first_not_of("0123456789") != std::string_view::npos)
             return Step::kFailed;
+        if (lengthKnown && *announced != length)
+            return Step::kFailed;  // which of them is true cannot be told
         lengthKnown = true;
         length = *announced;
     } else if (equalsNoCase(name, "Transfer-Encoding:") && !equalsNoCase(value, "identity")) {
@@ -291,14 +296,40 @@ bool HttpConnection::waitForGoAhead() {
     return true;
 }
 
+void HttpConnection::detachSink() {
+    const Core::ScopedLock held(lock);
+    sink = nullptr;
+}
+
+bool HttpConnection::writeToSink(const uint8_t* data, std::size_t size) {
+    const Core::ScopedLock held(lock);
+    return sink && sink->write(data, size);
+}
+
+bool HttpConnection::resizeBody(int64_t size) {
+    try {
+        body.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    largestBuffer = std::max<int64_t>(largestBuffer.load(), static_cast<int64_t>(body.capacity()));
+    return true;
+}
+
 bool HttpConnection::readBody() {
     if (!moveTo(kReceiving))
         return false;
     if (!lengthKnown)
         expected = kUnknownLengthEstimate;
-    // The buffer grows with what arrives: an announced length is only a promise, and memory is set aside for bytes
-    // that have come, never for the bytes a server says will come.
+    // In memory the buffer grows with what arrives: an announced length is only a promise, and memory is set aside
+    // for bytes that have come, never for the bytes a server says will come. On its way to a sink the body passes
+    // through one small buffer.
     const int64_t limit = lengthKnown ? expected.load() : kMaxBodySize;
+    bool toSink;
+    {
+        const Core::ScopedLock held(lock);
+        toSink = sink != nullptr;
+    }
     int64_t count = 0;
     while (!lengthKnown || count < limit) {
         const int ready = waitForBytes();
@@ -306,18 +337,20 @@ bool HttpConnection::readBody() {
             return false;
         if (ready == 0)
             continue;
-        if (static_cast<std::size_t>(count) == body.size()) {
-            if (count >= limit)
-                return false;  // longer than any body we take
-            try {
-                body.resize(static_cast<std::size_t>(std::min(limit, std::max(count * 2, kFirstRoom))));
-            } catch (const std::bad_alloc&) {
+        if (count >= limit)
+            return false;  // longer than any body we take
+        std::size_t offset = 0;
+        if (toSink) {
+            if (body.empty() && !resizeBody(static_cast<int64_t>(kSinkBufferSize)))
                 return false;
-            }
+        } else {
+            offset = static_cast<std::size_t>(count);
+            if (offset == body.size() && !resizeBody(std::min(limit, std::max(count * 2, kFirstRoom))))
+                return false;
         }
-        const std::size_t room = body.size() - static_cast<std::size_t>(count);
-        const int got = Net::receive(socket, reinterpret_cast<char*>(body.data()) + count,
-                                     static_cast<int>(std::min<std::size_t>(room, 1 << 20)));
+        const std::size_t room = std::min(
+            {body.size() - offset, static_cast<std::size_t>(limit - count), static_cast<std::size_t>(1) << 20});
+        const int got = Net::receive(socket, reinterpret_cast<char*>(body.data()) + offset, static_cast<int>(room));
         if (got < 0)
             return false;
         if (got == 0) {
@@ -325,6 +358,8 @@ bool HttpConnection::readBody() {
                 return false;  // cut short
             break;             // without a length, the end of the connection ends the body
         }
+        if (toSink && !writeToSink(body.data(), static_cast<std::size_t>(got)))
+            return false;
         count += got;
         received = count;
         if (!lengthKnown && count > expected)
@@ -332,7 +367,10 @@ bool HttpConnection::readBody() {
     }
     if (count == 0)
         return false;
-    body.resize(static_cast<std::size_t>(count));
+    if (toSink)
+        body = {};
+    else
+        body.resize(static_cast<std::size_t>(count));
     return moveTo(kComplete);
 }
 
@@ -378,7 +416,7 @@ int32_t CSimpleHTTPDownloader::downloadToMemory(const char* host, int port, cons
 }
 
 int32_t CSimpleHTTPDownloader::transfer(const char* host, int port, const char* path, Core::Bytes& body,
-                                        DownloadCallback callback, void* context, bool reportFinished) {
+                                        DownloadCallback callback, void* context, bool reportFinished, BodySink* sink) {
     body.clear();
     const auto fail = [&] {
         if (callback)
@@ -386,7 +424,7 @@ int32_t CSimpleHTTPDownloader::transfer(const char* host, int port, const char* 
         return kFailed;
     };
     if (!host || !path || std::char_traits<char>::length(host) > HttpConnection::kMaxNameLength ||
-        std::char_traits<char>::length(path) > HttpConnection::kMaxNameLength || !connection.reset())
+        std::char_traits<char>::length(path) > HttpConnection::kMaxNameLength || !connection.reset(sink))
         return fail();
 
     Request request;
@@ -445,51 +483,102 @@ unsigned long CSimpleHTTPDownloader::managerThread(void* argument) {
     }
 }
 
+namespace {
+
+/// The file that a body is written to as it arrives, beside the name it is meant to have. Deleted unless it is moved
+/// to that name.
+class PartFile final : public BodySink {
+public:
+    PartFile() = default;
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+    ~PartFile() { discard(); }
+
+    /// [download] False when no free name was found or the file cannot be created.
+    bool create(const std::string& desired) {
+        // The bytes go to a file of their own first, which is then renamed: a rename never replaces a file that
+        // another program may have put in place meanwhile.
+        for (int number = 1; number <= kMaxNameNumber; ++number) {
+            const std::string name = candidate(desired, number) + ".part";
+            if (!Core::fitsPathLimit(name))
+                return false;
+            if (!fileExists(name.c_str()) && file.openPath(name, StreamFile::kWrite | StreamFile::kCreateNew)) {
+                path = name;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// [socket]
+    bool write(const uint8_t* data, std::size_t size) override {
+        if (file.write(data, size) == size)
+            return true;
+        failed = true;
+        return false;
+    }
+
+    /// [download] Whether a write has failed: the disk is full, or the file has gone.
+    bool hasFailed() const { return failed; }
+
+    /// [download] The desired name, else "name (2).ext" and on; empty when the file cannot be completed or no free
+    /// name is found.
+    std::string moveToFreeName(const std::string& desired) {
+        if (file.close()) {
+            for (int number = 1; number <= kMaxNameNumber; ++number) {
+                const std::string name = candidate(desired, number);
+                if (!fileExists(name.c_str()) && Core::renameFile(path, name)) {
+                    path.clear();
+                    return name;
+                }
+            }
+        }
+        discard();
+        return {};
+    }
+
+    void discard() {
+        file.close();
+        if (!path.empty())
+            Core::deleteFile(std::exchange(path, {}));
+    }
+
+private:
+    static std::string candidate(const std::string& desired, int number) {
+        if (number == 1)
+            return desired;
+        const std::size_t nameStart = desired.find_last_of("/\\") + 1;
+        const std::size_t dot = desired.find_last_of('.');
+        const std::size_t stemEnd = dot != std::string::npos && dot > nameStart ? dot : desired.size();
+        return desired.substr(0, stemEnd) + " (" + std::to_string(number) + ")" + desired.substr(stemEnd);
+    }
+
+    StreamFile file;
+    std::string path;
+    bool failed = false;
+};
+
+}  // namespace
+
 int32_t CSimpleHTTPDownloader::downloadToFile(const char* host, int port, const char* path, const char* destination,
                                               DownloadCallback callback, void* context, std::string* savedPath) {
+    PartFile part;
+    if (!destination || !part.create(destination)) {
+        if (callback)
+            callback(context, kDownloadFailed, 0.0f);
+        return kNotWritten;
+    }
     Core::Bytes body;
-    const int32_t result = transfer(host, port, path, body, callback, context, false);
+    const int32_t result = transfer(host, port, path, body, callback, context, false, &part);
+    connection.detachSink();  // a transfer that was stopped may still be receiving
     if (result != kSucceeded)
-        return result;
-    const std::string written = destination ? writeToFreeName(destination, body) : std::string();
+        return part.hasFailed() ? kNotWritten : result;
+    const std::string finished = part.moveToFreeName(destination);
     if (savedPath)
-        *savedPath = written;
+        *savedPath = finished;
     if (callback)
-        callback(context, written.empty() ? kDownloadFailed : kDownloadFinished, written.empty() ? 0.0f : 1.0f);
-    return written.empty() ? kNotWritten : kSucceeded;
-}
-
-// Writing without replacing
-
-std::string writeToFreeName(const std::string& desired, Core::ByteSpan data) {
-    const std::size_t nameStart = desired.find_last_of("/\\") + 1;
-    const std::size_t dot = desired.find_last_of('.');
-    const std::size_t stemEnd = dot != std::string::npos && dot > nameStart ? dot : desired.size();
-    const std::string stem = desired.substr(0, stemEnd);
-    const std::string extension = desired.substr(stemEnd);
-    const auto candidate = [&](int number) {
-        return number == 1 ? desired : stem + " (" + std::to_string(number) + ")" + extension;
-    };
-
-    // The bytes go to a file of their own first, which is then renamed: a rename never replaces a file that another
-    // program may have put in place meanwhile.
-    std::string part;
-    for (int number = 1; number <= kMaxNameNumber && part.empty(); ++number)
-        if (const std::string name = candidate(number) + ".part"; !fileExists(name.c_str()))
-            part = name;
-    if (part.empty() || !Core::fitsPathLimit(part))
-        return {};
-    if (!Core::writeFile(part, data)) {
-        Core::deleteFile(part);
-        return {};
-    }
-    for (int number = 1; number <= kMaxNameNumber; ++number) {
-        const std::string name = candidate(number);
-        if (!fileExists(name.c_str()) && Core::renameFile(part, name))
-            return name;
-    }
-    Core::deleteFile(part);
-    return {};
+        callback(context, finished.empty() ? kDownloadFailed : kDownloadFinished, finished.empty() ? 0.0f : 1.0f);
+    return finished.empty() ? kNotWritten : kSucceeded;
 }
 
 }  // namespace Plinx

@@ -50,6 +50,16 @@ private:
     int32_t status = 0;
 };
 
+/// Where a body goes as it arrives, in place of memory.
+class BodySink {
+public:
+    /// [socket] False ends the transfer as a failure.
+    virtual bool write(const uint8_t* data, std::size_t size) = 0;
+
+protected:
+    ~BodySink() = default;
+};
+
 /// The one HTTP/1.1 transfer of a downloader: a socket and the thread that reads it.
 class HttpConnection {
 public:
@@ -69,20 +79,27 @@ public:
     static constexpr int64_t kMaxBodySize = ReplyHeadReader::kMaxBodySize;
     /// Progress refers to this when the reply announces no length.
     static constexpr int32_t kUnknownLengthEstimate = 65000;
+    /// The buffer through which a body passes on its way to a sink.
+    static constexpr std::size_t kSinkBufferSize = 64 * 1024;
     static constexpr std::size_t kMaxNameLength = 255;
 
     ~HttpConnection();
 
     /// [any] Ends the transfer for good: the state stays 0, a running socket thread is woken and waited for.
     void stop();
-    /// [caller] Readies the connection for a new transfer; false once it has been stopped.
-    bool reset();
+    /// [caller] Readies the connection for a new transfer; false once it has been stopped. The body of that transfer
+    /// goes to `sink` as it arrives, if there is one, and is then not kept.
+    bool reset(BodySink* sink = nullptr);
+    /// [caller] No more of the body reaches the sink once this returns, even from a socket thread that still runs.
+    void detachSink();
     /// [manager] One poll: starts the transfer in state 1, hands the body out in state 9.
     State step(const std::string& host, int port, const std::string& path, bool goAhead, Core::Bytes& body);
 
     State getState() const { return state.load(std::memory_order_acquire); }
     /// The fraction of the body received, 0..1.
     float getProgress() const;
+    /// The most bytes that the transfer has held in memory for its body at one time.
+    int64_t getLargestBuffer() const { return largestBuffer.load(); }
 
 private:
     static unsigned long socketThread(void* connection);
@@ -92,6 +109,9 @@ private:
     bool readHeaders();
     bool waitForGoAhead();
     bool readBody();
+    /// Sizes the body buffer; false when the memory cannot be had.
+    bool resizeBody(int64_t size);
+    bool writeToSink(const uint8_t* data, std::size_t size);
     /// Waits up to a short time for bytes, checking for a stop; -1 error or stop, 0 nothing yet, 1 ready.
     int waitForBytes();
     /// Moves on unless stopped; a stopped connection stays in state 0.
@@ -106,7 +126,9 @@ private:
     std::atomic<bool> goAheadGiven{false};
     std::atomic<int64_t> received{0};
     std::atomic<int64_t> expected{1};
+    std::atomic<int64_t> largestBuffer{0};
     bool lengthKnown = false;
+    BodySink* sink = nullptr;  ///< guarded by the lock
     Core::Bytes body;
     std::string host;
     std::string path;
@@ -125,8 +147,9 @@ public:
     CSimpleHTTPDownloader& operator=(const CSimpleHTTPDownloader&) = delete;
 
     /// [download] Writes the body beside `destination` under a free name: the name itself, else "name (2).ext" and on;
-    /// no file is ever replaced. Reports finished only once the file is complete; on any failure no file is left.
-    /// `savedPath` receives the name chosen.
+    /// no file is ever replaced. The body goes to a temporary file as it arrives, so that memory stays small whatever
+    /// its size. Reports finished only once the file is complete; on any failure no file is left. `savedPath`
+    /// receives the name chosen.
     int32_t downloadToFile(const char* host, int port, const char* path, const char* destination,
                            DownloadCallback callback, void* context, std::string* savedPath = nullptr);
     /// [download] `body` receives the whole reply body, never an empty one.
@@ -134,21 +157,19 @@ public:
                              void* context);
     /// [any] Ends a transfer in progress and waits for all threads of this downloader. Every later download fails.
     void stop();
+    /// [download] The most bytes that the last transfer held in memory for its body at one time.
+    int64_t getLargestBuffer() const { return connection.getLargestBuffer(); }
 
 private:
     struct Request;
     static unsigned long managerThread(void* request);
     int32_t transfer(const char* host, int port, const char* path, Core::Bytes& body, DownloadCallback callback,
-                     void* context, bool reportFinished);
+                     void* context, bool reportFinished, BodySink* sink = nullptr);
 
     Core::CriticalSection listLock;  ///< guards the list and the stop flag
     std::vector<ThreadHandle> managerThreads;
     bool stopped = false;
     HttpConnection connection;
 };
-
-/// [any] Writes the bytes to `desired`, or to "name (2).ext" and on when that exists. The result is the path written;
-/// empty when no free name was found or the file could not be written whole (then nothing is left behind).
-std::string writeToFreeName(const std::string& desired, Core::ByteSpan data);
 
 }  // namespace Plinx

@@ -9,7 +9,9 @@ std::vector<Core::Bytes> Fuzzer::makeSeeds() {
     for (const std::string_view text :
          {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nServer: x\r\n\r\nPRODUCT_PAGE=http://a/b\r\nUPDATE=1\r\n",
           "HTTP/1.0 200 OK\ncontent-length:  7\n\nURL = http://a/Setup.exe\nUPDATE 1",
-          "HTTP/1.1 204 No Content\r\n\r\n", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nabcd\r\n0\r\n"})
+          "HTTP/1.1 204 No Content\r\n\r\n", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nabcd\r\n0\r\n",
+          "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 2\r\n\r\nabcd",
+          "UPDATE=1\nURL=http://a/Update\xE2\x80\xAE" "fdp.exe\n"})
         seeds.push_back(copyOf(text.data(), text.size()));
     return seeds;
 }

@@ -72,6 +72,9 @@ TEST(Downloader, SavesTheWholeBodyOnlyWhenTheReplyIsComplete) {
         {"negative length", "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nabc", ""},
         {"endless header line", "HTTP/1.1 200 OK\r\nX-Long: " + std::string(600, 'x') + "\r\n\r\nabc", ""},
         {"closed before the headers end", "HTTP/1.1 200 OK\r\nContent-Len", ""},
+        {"two lengths that agree", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 4\r\n\r\nabcd", "abcd"},
+        {"two lengths that differ", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 2\r\n\r\nabcd", ""},
+        {"two lengths, the longer last", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\ncontent-length: 4\r\n\r\nabcd", ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -118,6 +121,33 @@ TEST(Downloader, AsksForThePathWithSpacesEncodedAndReportsRisingProgress) {
         EXPECT_GE(fraction, 0.0f);
         EXPECT_LE(fraction, 1.0f);
     }
+}
+
+TEST(Downloader, WritesALargeBodyAsItArrivesThroughASmallBuffer) {
+    constexpr std::size_t kSize = 48 << 20;
+    const std::string body = bytes(kSize);
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "with a length" : "up to the end of the connection");
+        LoopbackServer server;
+        server.serve("/", {announced ? LoopbackServer::reply(200, body) : "HTTP/1.1 200 OK\r\n\r\n" + body});
+        TempFolder folder;
+        CSimpleHTTPDownloader downloader;
+        ASSERT_EQ(downloader.downloadToFile("127.0.0.1", server.port(), "Setup.exe", folder.path("Setup.exe").c_str(),
+                                            nullptr, nullptr),
+                  CSimpleHTTPDownloader::kSucceeded);
+        EXPECT_TRUE(folder.read("Setup.exe") == body);
+        EXPECT_GT(downloader.getLargestBuffer(), 0);
+        EXPECT_LE(downloader.getLargestBuffer(), static_cast<int64_t>(Plinx::HttpConnection::kSinkBufferSize));
+    }
+    // In memory the body is held whole, and no more than that.
+    LoopbackServer server;
+    server.serve("/", {LoopbackServer::reply(200, body.substr(0, 1 << 20))});
+    CSimpleHTTPDownloader downloader;
+    Core::Bytes received;
+    ASSERT_EQ(downloader.downloadToMemory("127.0.0.1", server.port(), "x", received, nullptr, nullptr),
+              CSimpleHTTPDownloader::kSucceeded);
+    EXPECT_EQ(received.size(), std::size_t{1} << 20);
+    EXPECT_LE(downloader.getLargestBuffer(), int64_t{2} << 20);
 }
 
 TEST(Downloader, NeverReplacesAFileAndFailsWhenItCannotWrite) {

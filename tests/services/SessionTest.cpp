@@ -1,3 +1,4 @@
+#include "CORE/DirectoryIterator.h"
 #include "services/ParseKeyValueReply.h"
 #include "services/SessionRig.h"
 #include "support/TempFolder.h"
@@ -139,8 +140,44 @@ TEST(UpdateSession, StoresNoTimeWithoutAnUpdateAndAsksNobodyWithoutAHost) {
 }
 
 TEST(UpdateSession, RefusesInstallerNamesThatAreNoPlainFileNames) {
-    for (const char* url : {"http://127.0.0.1/files/", "http://127.0.0.1/files/C:evil.exe",
-                            "http://127.0.0.1/files/CON.exe", "http://127.0.0.1/files/..", "http://127.0.0.1", ""}) {
+    std::vector<std::string> urls{"http://127.0.0.1/files/",
+                                  "http://127.0.0.1/files/C:evil.exe",
+                                  "http://127.0.0.1/files/CON.exe",
+                                  "http://127.0.0.1/files/..",
+                                  "http://127.0.0.1",
+                                  ""};
+    // Names that Windows treats specially, or that show as something else: "Update<RLO>fdp.exe" shows as
+    // "Updateexe.pdf".
+    for (const char* name : {"Setup\x01.exe",
+                             "Setup\x7F.exe",
+                             "Setup\xC2\x85.exe",
+                             "Update\xE2\x80\xAE"
+                             "fdp.exe",
+                             "Setup\xE2\x80\x8F.exe",
+                             "Setup\xE2\x81\xA7.exe",
+                             "Setup\xD8\x9C.exe",
+                             "Setup\xFF.exe",
+                             "Setup\xC0\xAE.exe",
+                             "COM0",
+                             "com0.exe",
+                             "LPT0.exe",
+                             "CON",
+                             "aux .exe",
+                             "CONIN$.exe",
+                             "COM\xC2\xB9.exe",
+                             "Setup.exe.",
+                             "Setup.exe ",
+                             "desktop.ini",
+                             "Desktop.INI",
+                             "Setup.lnk",
+                             "Setup.url",
+                             "Setup.PIF",
+                             "Setup.scf",
+                             ".lnk"})
+        urls.push_back(std::string("http://127.0.0.1/files/") + name);
+    std::vector<std::string> desktopBefore;
+    ListDirectory(getSpecialFolderPath(SpecialFolder::kDesktop).c_str(), desktopBefore);
+    for (const std::string& url : urls) {
         SCOPED_TRACE(url);
         SessionRig rig;
         rig.offer(url, LoopbackServer::reply(200, "0123456789"));
@@ -152,10 +189,15 @@ TEST(UpdateSession, RefusesInstallerNamesThatAreNoPlainFileNames) {
         EXPECT_EQ(rig.server.requests().size(), 1u);  // the query alone
         EXPECT_EQ(SessionRig::lastCheck(), "0");
     }
+    std::vector<std::string> desktopAfter;
+    ListDirectory(getSpecialFolderPath(SpecialFolder::kDesktop).c_str(), desktopAfter);
+    EXPECT_EQ(desktopAfter, desktopBefore);
 }
 
 TEST(UpdateSession, TakesAnInstallerNameOnlyWhenItIsAPlainFileName) {
-    for (const char* name : {"YOX Setup.exe", "YOX%20Setup 1.0.16.exe", "setup", ".setup.exe", "COM10.exe"})
+    for (const char* name :
+         {"YOX Setup.exe", "YOX%20Setup 1.0.16.exe", "setup", ".setup.exe", "COM10.exe", "CONSOLE.exe", "Setup.lnk.exe",
+          "desktop.ini.exe", "Setup\xC3\xA9 \xE6\x97\xA5\xF0\x9F\x8E\xB5.exe"})
         EXPECT_TRUE(Plinx::isSafeFileName(name)) << name;
     for (const char* name : {"", ".", "..", "a:b.exe", "a\\b.exe", "a/b.exe", "setup.exe.", " setup.exe", "setup.exe ",
                              "con", "Lpt1.txt", "nul.tar.gz", "a?b.exe", "a\tb.exe"})

@@ -138,9 +138,15 @@ void CPresetBrowser::rename() {
     if (!nameField)
         return;
     nameField->askForName([this] {
+        const PresetEntry* current = presets->getPresetEntry(presets->getCurrentIndex());
+        const std::string currentName = current ? current->name : "";
         const std::string name = shownName();
-        if (!presets->renameCurrentPreset(name.c_str()))
-            showSaveError(name);
+        if (presets->renameCurrentPreset(name.c_str()))
+            return;
+        // The field shows the name of the preset that is current, which has kept its name.
+        presets->setCurrentPresetName(currentName.c_str());
+        showFrameMessageBox(getFrame(), MessageKind::kError, "Error!", "Some error occurred while renaming Preset!\n%s",
+                            name.c_str());
     });
 }
 

@@ -12,14 +12,21 @@
 namespace Moxel {
 namespace {
 
-/// The names in a directory that are neither hidden nor "." or ".."; those of directories begin with '/'.
+/// The names in a directory that are neither hidden nor "." or ".."; those of directories begin with '/'. The
+/// temporary files of saves that were cut off are deleted instead; nothing else is touched.
 std::vector<std::string> visibleItems(const std::string& directory) {
-    std::vector<std::string> items;
+    std::vector<std::string> items, leftovers;
     DirectoryIterator listing;
     listing.open(directory.c_str());
-    for (std::string name; listing.next(name);)
-        if (!name.empty() && name != "/." && name != "/..")
+    for (std::string name; listing.next(name);) {
+        if (Core::isReplaceLeftover(name))
+            leftovers.push_back(name);
+        else if (!name.empty() && name != "/." && name != "/..")
             items.push_back(name);
+    }
+    listing.close();
+    for (const std::string& name : leftovers)
+        Core::deleteFile(directory + name);  // one that another program is still writing stays
     return items;
 }
 
@@ -50,7 +57,7 @@ void CPresetInterface::rescan() {
             continue;
         }
         const std::string subFolder = item.substr(1);
-        for (const std::string& inner : visibleItems(folder + subFolder))
+        for (const std::string& inner : visibleItems(folder + subFolder + "/"))
             addPresetEntry(subFolder, inner);
     }
     currentIndex = indexOf(currentPath);
@@ -112,7 +119,10 @@ bool CPresetInterface::renameCurrentPreset(const char* newName) {
         return false;
 
     const std::string newPath = getDirectory(current->path) + newName + extension();
-    Core::renameFile(current->path, newPath);
+    if (!Core::renameFile(current->path, newPath)) {
+        rescan();  // the preset, or its folder, may have gone meanwhile
+        return false;
+    }
     selectPresetByPath(newPath.c_str(), PresetPath::Absolute);
     return true;
 }

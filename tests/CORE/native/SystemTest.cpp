@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
 using namespace FakeSystem;
 
 namespace {
@@ -117,6 +124,34 @@ TEST_F(System, AFullDiskIsReportedAndLosesNothing) {
     EXPECT_EQ(folder.read("preset"), "old");
     EXPECT_FALSE(sdkWriteBufferToFile(folder.path("other").c_str(), "newer", 5));
     EXPECT_FALSE(CopyFileWithProgress(path.c_str(), folder.path("copy").c_str(), {}, {}));
+}
+
+TEST_F(System, AReplaceCutOffHalfWayLeavesTheOldFileAndALeftoverKnownAsOurs) {
+    const std::string path = folder.write("preset", "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        // The first byte written to the temporary file ends the process, as a host that crashes would.
+        const rlimit noCore{0, 0};
+        const rlimit noGrowth{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &noGrowth);
+        Core::replaceFile(path, Core::asBytes(std::string_view("newer")));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+    EXPECT_EQ(folder.read("preset"), "old");
+    std::vector<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename() != "preset")
+            others.push_back(entry.path().filename().string());
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_TRUE(Core::isReplaceLeftover(others[0])) << others[0];
+    for (const char* name : {"~3c80.tmp", "~yox3c80.tmp", "~YOX00003C80.tmp", "~yox00003c80.tmp.bak",
+                             "~yox00003c8g.tmp", "x~yox00003c80.tmp", "~yox00003c80.TMP"})
+        EXPECT_FALSE(Core::isReplaceLeftover(name)) << name;
 }
 
 TEST_F(System, LinksAreRemovedButNotEntered) {

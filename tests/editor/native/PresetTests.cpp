@@ -168,9 +168,12 @@ TEST_F(Presets, NamesCannotLeaveTheFolder) {
         select("Lead");
         renameTo(name);
 
-        EXPECT_EQ(FakeSystem::shownBoxes().size(), boxes + 2);
-        EXPECT_EQ(FakeSystem::shownBoxes().back().text,
-                  std::string("Some error occurred while saving Preset!\n") + name);
+        const auto shown = FakeSystem::shownBoxes();
+        ASSERT_EQ(shown.size(), boxes + 2);
+        EXPECT_EQ(shown[boxes].text, std::string("Some error occurred while saving Preset!\n") + name);
+        EXPECT_EQ(shown[boxes + 1].text, std::string("Some error occurred while renaming Preset!\n") + name);
+        EXPECT_EQ(shownName(), "Lead");
+        EXPECT_EQ(current(), "Lead.fxPreset");
         EXPECT_EQ(files(), Files{"Lead.fxPreset"});
     }
 }
@@ -238,16 +241,68 @@ TEST_F(Presets, MenuShowsCommandsFoldersAndTheCurrentPreset) {
     EXPECT_EQ(describeMenu().size(), 255u + 4u);  // and the separators
 }
 
-TEST_F(Presets, RenamesButNeverOntoAnotherPreset) {
+TEST_F(Presets, RenamesButNeverOntoAnotherPresetAndSaysWhenItCannot) {
     plant("A", 0.1f);
     plant("B", 0.2f);
+    plant("Sub/C", 0.3f);
     const std::string b = read("B");
     select("A");
     renameTo("C 1.5");
     EXPECT_EQ(current(), "C 1.5.fxPreset");
-    renameTo("B");
-    EXPECT_EQ(files(), (Files{"B.fxPreset", "C 1.5.fxPreset"}));
+    EXPECT_TRUE(FakeSystem::shownBoxes().empty());
+
+    // Onto another preset, into a folder that isn't there, and from a folder that has gone meanwhile.
+    const std::tuple<const char*, const char*, Files> failures[] = {
+        {"C 1.5", "B", {"B.fxPreset", "C 1.5.fxPreset", "Sub/C.fxPreset"}},
+        {"B", "Gone/B", {"B.fxPreset", "C 1.5.fxPreset", "Sub/C.fxPreset"}},
+        {"Sub/C", "D", {"B.fxPreset", "C 1.5.fxPreset"}},
+    };
+    for (const auto& [from, to, left] : failures) {
+        SCOPED_TRACE(to);
+        select(from);
+        const std::string name = list().getPresetName(list().getCurrentIndex());
+        const std::size_t boxes = FakeSystem::shownBoxes().size();
+        chooseFromPresetMenu({"Rename Preset"});
+        ASSERT_TRUE(FakeTextEdit::current());
+        if (std::string_view(from).starts_with("Sub/"))
+            fs::remove_all(presetFolder() + "Sub");  // while the name is typed
+        FakeTextEdit::current()->enter(to);
+        ASSERT_EQ(FakeSystem::shownBoxes().size(), boxes + 1);
+        EXPECT_EQ(FakeSystem::shownBoxes().back().caption, "Error!");
+        EXPECT_EQ(FakeSystem::shownBoxes().back().text,
+                  std::string("Some error occurred while renaming Preset!\n") + to);
+        EXPECT_EQ(shownName(), name);
+        EXPECT_EQ(files(), left);
+    }
     EXPECT_EQ(read("B"), b);
+}
+
+TEST_F(Presets, LeftoversOfCutOffSavesGoAtTheNextScanAndNothingElseIsTouched) {
+    plant("Lead", 0.7f);
+    plant("Sub/Old", 0.1f);
+    const Files ours{"~yox00003c80.tmp", "Sub/~yox0badf00d.tmp"};
+    const Files usersOwn{"~3c80.tmp", "~yox3c80.tmp", "~YOX00003C80.tmp", "~yox00003c80.tmp.bak",
+                         "Sub/~yox00003c8g.tmp"};
+    const auto put = [&](const Files& names) {
+        for (const std::string& name : names)
+            ASSERT_TRUE(Core::writeFile(presetFolder() + name, Core::asBytes(std::string_view("half a preset"))));
+    };
+    Files expected = usersOwn;
+    expected.insert({"Lead.fxPreset", "Sub/Old.fxPreset"});
+
+    put(ours);
+    put(usersOwn);
+    list().rescan();
+    Files listed;
+    for (int i = 0; i < list().getPresetCount(); ++i)
+        listed.insert(list().getPresetName(i));
+    EXPECT_EQ(listed, (Files{"Lead", "Old"}));
+    EXPECT_EQ(files(), expected);
+
+    put(ours);
+    saveAs("Lead 2");
+    expected.insert("Lead 2.fxPreset");
+    EXPECT_EQ(files(), expected);
 }
 
 TEST_F(Presets, RenamingEndsWithItsTextEdit) {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace Moxel {
@@ -25,11 +26,11 @@ using Plinx::CUpdateMessageBox;
 struct UpdateRig : PluginRig {
     LoopbackServer server;
 
-    UpdateRig() {
+    explicit UpdateRig(const std::string& installerUrl = "http://127.0.0.1/get/YOX Setup.exe") {
         session().setServer({"127.0.0.1", server.port()});
-        server.serve("/update_available.php", {LoopbackServer::reply(200, "PRODUCT_PAGE=http://example.invalid/\n"
-                                                                          "UPDATE=1\nURL=http://127.0.0.1/get/YOX "
-                                                                          "Setup.exe\n")});
+        server.serve(
+            "/update_available.php",
+            {LoopbackServer::reply(200, "PRODUCT_PAGE=http://example.invalid/\nUPDATE=1\nURL=" + installerUrl + "\n")});
     }
     ~UpdateRig() { server.release(); }
 
@@ -110,6 +111,38 @@ TEST(UpdateViews, TheOfferLeadsToTheInstallerOnTheDesktop) {
     EXPECT_EQ(UpdateRig::lastCheck(), "0");
     rig.click(box.getSingleRect().getCenter());
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST(UpdateViews, AnInstallerNameThatWindowsTreatsSpeciallyIsRefusedAsAFailure) {
+    const std::string desktop = getSpecialFolderPath(SpecialFolder::kDesktop);
+    const auto desktopFiles = [&] {
+        std::set<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(desktop, missing))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> before = desktopFiles();
+    // "Update<RLO>fdp.exe" would show as "Updateexe.pdf".
+    for (const char* name : {"Update\xE2\x80\xAE"
+                             "fdp.exe",
+                             "desktop.ini", "Setup.lnk", "COM0", "Setup\x1B.exe"}) {
+        SCOPED_TRACE(name);
+        UpdateRig rig(std::string("http://127.0.0.1/get/") + name);
+        rig.server.serve("/get/", {LoopbackServer::reply(200, "installer")});
+        auto& icon = rig.only<Plinx::CUpdateInfoIcon>();
+        auto& box = rig.only<CUpdateMessageBox>();
+        ASSERT_TRUE(rig.runUntil([&] { return icon.isVisible(); }));
+        rig.click(UpdateRig::centerOf(icon));
+        rig.click(box.getOkRect().getCenter());
+        ASSERT_TRUE(rig.runUntil([&] { return box.isVisible(); }));
+        EXPECT_EQ(box.getMode(), CUpdateMessageBox::kFailed);
+        rig.tick(20);
+        rig.shoot("refused");
+        EXPECT_EQ(rig.server.requests().size(), 1u);  // the query alone: nothing was downloaded
+        EXPECT_EQ(desktopFiles(), before);
+        EXPECT_EQ(UpdateRig::lastCheck(), "0");
+    }
 }
 
 TEST(UpdateViews, AFinishedDownloadIsAnnouncedAndStoresTheTime) {
