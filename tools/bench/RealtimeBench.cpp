@@ -15,8 +15,8 @@ constexpr double kRate = 48000.0;
 constexpr int kBlock = 512;
 constexpr double kRealTimeMs = 1e3 * kBlock / kRate;
 
-constexpr int kPasses = 3;  // each with a new instance, so that what happens once shows in every pass
-constexpr int kOrdinaryBlocks = 64;
+constexpr int kPasses = 3;            // each with a new instance, so that what happens once shows in every pass
+constexpr int kOrdinaryBlocks = 256;  // more than the longest cycle of work that an effect spreads over blocks
 constexpr int kRestarts = 4;
 
 /// The positions that each parameter takes in turn: the ends, the middle and some between.
@@ -37,7 +37,8 @@ struct Worst {
 /// One pass, on a new instance.
 struct Pass {
     double ordinaryMs = 0.0;  ///< the median block without changes
-    Worst changing;           ///< a parameter changed before each block
+    double slowestOrdinaryMs = 0.0;
+    Worst changing;  ///< a parameter changed before each block
     double activationMs = 0.0;
     double restoreMs = 0.0;
 };
@@ -104,6 +105,7 @@ Pass measurePass(const std::string& library, const Setting& setting, const Equip
     std::vector<double> ordinary;
     for (int i = 0; i < kOrdinaryBlocks; ++i)
         ordinary.push_back(player.blockMs());
+    pass.slowestOrdinaryMs = std::ranges::max(ordinary);
     std::ranges::nth_element(ordinary, ordinary.begin() + kOrdinaryBlocks / 2);
     pass.ordinaryMs = ordinary[kOrdinaryBlocks / 2];
 
@@ -136,8 +138,8 @@ std::string libraryOf(const std::string& plugin, Host::Format format, const std:
 void measureAndPrintWorstBlocks(const std::vector<std::string>& plugins, const std::string& dist) {
     std::printf("\nWorst blocks of %d frames at %.0f Hz, where one lasts %.2f ms; the calmest of %d instances, in ms\n",
                 kBlock, kRate, kRealTimeMs, kPasses);
-    std::printf("%-20s %-11s | %8s | %8s %-24s | %10s | %8s\n", "", "", "ordinary", "changing", "(the parameter)",
-                "activation", "restore");
+    std::printf("%-20s %-11s | %8s %8s | %8s %-24s | %10s | %8s\n", "", "", "ordinary", "slowest", "changing",
+                "(the parameter)", "activation", "restore");
     for (const std::string& name : plugins) {
         for (const Setting& setting : kSettings) {
             Pass calmest;
@@ -148,14 +150,15 @@ void measureAndPrintWorstBlocks(const std::vector<std::string>& plugins, const s
                     continue;
                 }
                 calmest.ordinaryMs = std::min(calmest.ordinaryMs, pass.ordinaryMs);
+                calmest.slowestOrdinaryMs = std::min(calmest.slowestOrdinaryMs, pass.slowestOrdinaryMs);
                 if (pass.changing.ms < calmest.changing.ms)
                     calmest.changing = pass.changing;
                 calmest.activationMs = std::min(calmest.activationMs, pass.activationMs);
                 calmest.restoreMs = std::min(calmest.restoreMs, pass.restoreMs);
             }
-            std::printf("%-20s %-11s | %8.3f | %8.3f %-24s | %10.3f | %8.3f\n", name.c_str(), setting.name,
-                        calmest.ordinaryMs, calmest.changing.ms, ("(" + calmest.changing.cause + ")").c_str(),
-                        calmest.activationMs, calmest.restoreMs);
+            std::printf("%-20s %-11s | %8.3f %8.3f | %8.3f %-24s | %10.3f | %8.3f\n", name.c_str(), setting.name,
+                        calmest.ordinaryMs, calmest.slowestOrdinaryMs, calmest.changing.ms,
+                        ("(" + calmest.changing.cause + ")").c_str(), calmest.activationMs, calmest.restoreMs);
             std::fflush(stdout);
         }
     }
