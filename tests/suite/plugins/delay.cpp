@@ -172,9 +172,10 @@ TEST(Delay, ParameterChangesActivationAndRestoresClearOnlyWhatWasWrittenAndAlloc
         for (int round = 0; round < 3; ++round) {
             for (const double shift : {1.0, 0.0, 0.75, 0.5, 0.2})
                 play("Shift", [&] { plugin->automate("Shift", shift, 0); });
-            for (const double press : {1.0, 1.0, 0.0}) {
+            for (const double press : {1.0, 1.0, 0.0}) {  // pressed, held, released
                 play("Reset Feedback", [&] { plugin->automate("Reset Feedback", press, 0); });
-                framesSinceReset = 0;
+                if (press == 1.0)
+                    framesSinceReset = 0;
             }
         }
         EXPECT_EQ(allocations.count(), 0) << formatName(format);
