@@ -30,6 +30,13 @@ std::vector<Case> chainCases();
 /// The built libraries, through the test host.
 std::vector<Case> pluginCases();
 
+/// What a plug-in needs before it does anything, where settings cannot give it; empty for most.
+using Equipment = std::function<void(Host::Plugin&)>;
+Equipment equipmentFor(const std::string& plugin);
+
+/// The plug-ins that the cases use, each once, in the order of the table.
+std::vector<std::string> pluginNames();
+
 void printHeading();
 void measureAndPrint(const Case& benchCase);
 

@@ -1,6 +1,7 @@
 #include "AudioBench.h"
 #include "EditorBench.h"
 #include "InstanceBench.h"
+#include "RealtimeBench.h"
 #include "Timing.h"
 
 #include "CORE/FftSetup.h"
@@ -13,21 +14,27 @@ namespace {
 
 using namespace Bench;
 
-constexpr const char* kUsage = "bench audio FILTER      times the cases whose name contains FILTER\n"
-                               "bench plugins FILTER    names the libraries that those cases need\n"
-                               "bench instances NAME... times the creation of instances and editors\n"
-                               "bench fft NS...         times the FFT, given what fftw-reference printed\n";
+constexpr const char* kUsage =
+    "bench audio FILTER      times the cases whose name contains FILTER\n"
+    "bench plugins FILTER    names the libraries that those cases need\n"
+    "bench instances NAME... times the creation of instances and editors\n"
+    "bench worst FILTER [DIST] the worst blocks of the plug-ins whose name contains FILTER,\n"
+    "                        from a dist/ folder if one is given\n"
+    "bench fft NS...         times the FFT, given what fftw-reference printed\n";
 
 /// Our FFT may take this many times as long as FFTW's.
 constexpr double kAllowedFftRatio = 2.0;
 
+/// Whatever the case of the letters; an empty filter is in every name.
+bool contains(std::string_view name, std::string_view filter) {
+    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    return filter.empty() || !std::ranges::search(name, filter, sameLetter).empty();
+}
+
 std::vector<Case> selectCases(std::string_view filter) {
     std::vector<Case> cases = chainCases();
     std::ranges::move(pluginCases(), std::back_inserter(cases));
-    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
-    std::erase_if(cases, [&](const Case& benchCase) {
-        return !filter.empty() && std::ranges::search(benchCase.name, filter, sameLetter).empty();
-    });
+    std::erase_if(cases, [&](const Case& benchCase) { return !contains(benchCase.name, filter); });
     return cases;
 }
 
@@ -77,6 +84,10 @@ int main(int argc, char** argv) try {
         for (const Case& benchCase : selectCases(filter))
             if (!benchCase.plugin.empty())
                 std::puts(benchCase.plugin.c_str());
+    } else if (command == "worst" && arguments.size() <= 2) {
+        std::vector<std::string> plugins = pluginNames();
+        std::erase_if(plugins, [&](const std::string& name) { return !contains(name, filter); });
+        measureAndPrintWorstBlocks(plugins, arguments.size() == 2 ? arguments[1] : "");
     } else if (command == "instances" && !arguments.empty()) {
         measureAndPrintInstances(arguments);
     } else if (command == "fft" && arguments.size() == 2 * std::size(kFftLengths)) {

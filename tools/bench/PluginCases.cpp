@@ -1,5 +1,7 @@
 #include "AudioBench.h"
 
+#include <algorithm>
+
 namespace Bench {
 namespace {
 
@@ -83,6 +85,21 @@ Processor load(const Row& row, int blockSize) {
 }
 
 }  // namespace
+
+Equipment equipmentFor(const std::string& plugin) {
+    for (const Row& row : rows())
+        if (row.plugin == plugin && row.prepare)
+            return row.prepare;
+    return {};
+}
+
+std::vector<std::string> pluginNames() {
+    std::vector<std::string> names;
+    for (const Row& row : rows())
+        if (std::ranges::find(names, row.plugin) == names.end())
+            names.emplace_back(row.plugin);
+    return names;
+}
 
 std::vector<Case> pluginCases() {
     std::vector<Case> cases;

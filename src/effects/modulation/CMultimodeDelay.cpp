@@ -1,10 +1,14 @@
 #include "effects/modulation/CMultimodeDelay.h"
 
 #include "dsp/CMonoDelayBase.h"
+#include "dsp/FloatBuffer.h"
 #include "dsp/NoteLength.h"
 #include "dsp/Silence.h"
 
+#include <algorithm>
 #include <new>
+#include <span>
+#include <utility>
 
 namespace DSP::DELAY {
 namespace {
@@ -51,7 +55,9 @@ struct CMultimodeDelay::Frame {
     float right;
 };
 
-CMultimodeDelay::CMultimodeDelay() : store(std::make_unique<MEMORY::CFloatBuffer>(kStoreMargin * 2)), dryDelay(kDryDelayLength) {
+CMultimodeDelay::CMultimodeDelay()
+    : store(std::make_unique<MEMORY::CFloatBuffer>(kStoreMargin * 2)), capacity(store->length()),
+      dryDelay(kDryDelayLength) {
     if (!store->data())
         throw std::bad_alloc();
     setDelayTime(timeMs);
@@ -110,6 +116,7 @@ void CMultimodeDelay::process(const StereoBuffer& in, StereoBuffer& out, int fra
         return Frame{echo.left * feedback + in.left[i], (echo.right + held) * feedback};
     };
 
+    noteWrites(frames);
     float* const start = store->data();
     const int ringLength = 2 * delayLength;
     const Ring longRing(start, ringLength, headA);
@@ -136,16 +143,88 @@ void CMultimodeDelay::process(const StereoBuffer& in, StereoBuffer& out, int fra
         runStereo(longRing, {start + ringLength + kRingGap, ringLength, headA}, out, frames, rightHeldBack);
         break;
     case DelayMode::Pattern:
-        runStereo({start, patternLengthLeft, headA}, {start + store->length() / 2, patternLengthRight, headB}, out,
-                  frames, bothInputs);
+        runStereo({start, patternLengthLeft, headA}, {start + capacity / 2, patternLengthRight, headB}, out, frames,
+                  bothInputs);
         break;
     }
     active = silenceCount < delayLength;
 }
 
+/// What `process` is about to write, as the rings there lie.
+void CMultimodeDelay::noteWrites(int frames) {
+    const auto note = [this, frames](int64_t ringStart, int length, int head) {
+        const int from = head % length;
+        if (from + frames <= length)
+            written.include(ringStart + from, ringStart + from + frames);
+        else
+            written.include(ringStart, ringStart + length);
+    };
+    const int ringLength = 2 * delayLength;
+    switch (mode) {
+    case DelayMode::Mono:
+    case DelayMode::MonoLeft:
+    case DelayMode::MonoRight:
+        note(0, delayLength, headA);
+        break;
+    case DelayMode::Stereo:
+        note(0, delayLength, headA);
+        note(delayLength, delayLength, headA);
+        break;
+    case DelayMode::CrossOver:
+    case DelayMode::PingPong:
+        note(0, ringLength, headA);
+        note(0, ringLength, headA % ringLength + delayLength);
+        break;
+    case DelayMode::PingPongStereo:
+        note(0, ringLength, headA);
+        note(ringLength + kRingGap, ringLength, headA);
+        dryDelayWrites += frames;
+        break;
+    case DelayMode::Pattern:
+        note(0, patternLengthLeft, headA);
+        note(capacity / 2, patternLengthRight, headB);
+        break;
+    }
+}
+
+void CMultimodeDelay::Written::include(int64_t begin, int64_t end) {
+    for (Span& span : std::span(spans).first(count)) {
+        if (begin <= span.end && span.begin <= end) {
+            span = {std::min(span.begin, begin), std::max(span.end, end)};
+            return;
+        }
+    }
+    if (count < kMostSpans) {
+        spans[count++] = {begin, end};
+        return;
+    }
+    const auto gap = [&](const Span& span) { return std::max(span.begin - end, begin - span.end); };
+    Span& nearest = *std::ranges::min_element(spans, {}, gap);
+    nearest = {std::min(nearest.begin, begin), std::max(nearest.end, end)};
+}
+
+/// Only what has been written is cleared: a long store that held a short delay costs no more than the short one.
+void CMultimodeDelay::Written::clear(float* store) {
+    for (const Span& span : std::span(spans).first(count))
+        clearFloatBuffer(store + span.begin, static_cast<int>(span.end - span.begin));
+    count = 0;
+}
+
+void CMultimodeDelay::Written::copy(const float* from, float* to) const {
+    for (const Span& span : std::span(spans).first(count))
+        std::copy(from + span.begin, from + span.end, to + span.begin);
+}
+
+void CMultimodeDelay::clearStore() {
+    written.clear(store->data());
+}
+
 void CMultimodeDelay::reset() {
-    store->clear();
-    dryDelay.clear();
+    clearStore();
+    // From a clear start the dry delay writes its elements in turn.
+    std::fill_n(dryDelay.data.begin(), std::min<int64_t>(dryDelayWrites, std::ssize(dryDelay.data)), 0.0f);
+    dryDelay.position = 0;
+    dryDelayWrites = 0;
     vibrato.reset();
     chain.reset();
 }
@@ -158,27 +237,53 @@ void CMultimodeDelay::setSampleRate(float rate) {
 
 void CMultimodeDelay::setDelayTime(float ms) {
     const int wanted = std::max(1, millisecondsToSamples(ms, settings.sampleRate));
-    growStore(int64_t{wanted} * kStorePerDelaySample + kStoreMargin);
+    growStore(storeForDelayTime(ms));
     timeMs = ms;
-    delayLength = std::min(wanted, (store->length() - kStoreMargin) / kStorePerDelaySample);
+    delayLength = std::min(wanted, (capacity - kStoreMargin) / kStorePerDelaySample);
     headA = 0;
     headB = delayLength;
 }
 
-void CMultimodeDelay::setPatternLengths(int pattern, int unit) {
-    const auto [leftUnits, rightUnits] = kPatterns[std::clamp(pattern, 0, kPatternCount - 1)];
-    const int extra = leftUnits == rightUnits ? millisecondsToSamples(1.0f, settings.sampleRate) : 0;
-    const int64_t left = pattern < 0 ? 0 : int64_t{unit} * leftUnits;
-    const int64_t right = pattern < 0 ? 0 : int64_t{unit} * rightUnits + extra;
-    growStore(2 * std::max(left, right));
+int64_t CMultimodeDelay::storeForDelayTime(float ms) const {
+    const int wanted = std::max(1, millisecondsToSamples(ms, settings.sampleRate));
+    return int64_t{wanted} * kStorePerDelaySample + kStoreMargin;
+}
 
-    const auto toFit = [this](int64_t length) { return static_cast<int>(std::clamp<int64_t>(length, 1, store->length() / 2)); };
+namespace {
+
+/// The two ring lengths of a pattern, before they are cut to fit the store.
+std::pair<int64_t, int64_t> patternLengths(int pattern, int unit, float sampleRate) {
+    const auto [leftUnits, rightUnits] = kPatterns[std::clamp(pattern, 0, CMultimodeDelay::kPatternCount - 1)];
+    const int extra = leftUnits == rightUnits ? millisecondsToSamples(1.0f, sampleRate) : 0;
+    if (pattern < 0)
+        return {0, 0};
+    return {int64_t{unit} * leftUnits, int64_t{unit} * rightUnits + extra};
+}
+
+}  // namespace
+
+void CMultimodeDelay::setPatternLengths(int pattern, int unit) {
+    const auto [left, right] = patternLengths(pattern, unit, settings.sampleRate);
+    growStore(storeForPatternLengths(pattern, unit));
+
+    const auto toFit = [this](int64_t length) {
+        return static_cast<int>(std::clamp<int64_t>(length, 1, capacity / 2));
+    };
     patternLengthLeft = toFit(left);
     patternLengthRight = toFit(right);
 }
 
+int64_t CMultimodeDelay::storeForPatternLengths(int pattern, int unit) const {
+    const auto [left, right] = patternLengths(pattern, unit, settings.sampleRate);
+    return 2 * std::max(left, right);
+}
+
 void CMultimodeDelay::ensureTempoCapacity(float bpm) {
-    growStore(int64_t{2} * noteLengthSamples(bpm, kNote1_16, settings.sampleRate));
+    growStore(storeForTempo(bpm));
+}
+
+int64_t CMultimodeDelay::storeForTempo(float bpm) const {
+    return int64_t{2} * noteLengthSamples(bpm, kNote1_16, settings.sampleRate);
 }
 
 void CMultimodeDelay::setMode(DelayMode newMode) {
@@ -191,12 +296,39 @@ void CMultimodeDelay::redesign(float& setting, float value) {
     chain.design(settings);
 }
 
+namespace {
+
+/// Zeroed; null when memory is short.
+std::unique_ptr<MEMORY::CFloatBuffer> allocateStore(int64_t floats) {
+    std::unique_ptr<MEMORY::CFloatBuffer> store(new (std::nothrow) MEMORY::CFloatBuffer(static_cast<int>(floats)));
+    return store && store->data() ? std::move(store) : nullptr;
+}
+
+}  // namespace
+
+/// The rings then find a store of zeros, as if it had just been allocated.
 void CMultimodeDelay::growStore(int64_t floats) {
+    if (floats <= capacity || floats > kLargestStore)
+        return;
+    if (floats <= store->length()) {
+        clearStore();
+    } else if (auto larger = allocateStore(floats)) {
+        store = std::move(larger);
+        written = {};  // the new store is zero
+    } else {
+        return;
+    }
+    capacity = static_cast<int>(floats);
+}
+
+void CMultimodeDelay::reserve(int64_t floats) {
     if (floats <= store->length() || floats > kLargestStore)
         return;
-    std::unique_ptr<MEMORY::CFloatBuffer> larger(new (std::nothrow) MEMORY::CFloatBuffer(static_cast<int>(floats)));
-    if (larger && larger->data())
-        store = std::move(larger);
+    auto larger = allocateStore(floats);
+    if (!larger)
+        return;
+    written.copy(store->data(), larger->data());
+    store = std::move(larger);
 }
 
 }  // namespace DSP::DELAY

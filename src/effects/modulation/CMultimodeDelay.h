@@ -6,6 +6,7 @@
 #include "effects/modulation/CVibrato.h"
 #include "effects/modulation/FeedbackChain.h"
 
+#include <array>
 #include <memory>
 
 namespace DSP::DELAY {
@@ -23,9 +24,9 @@ enum class DelayMode : int32_t {
 
 /// The delay line of YOX Delay: turns a block into its echoes, which leave through a vibrato outside the loop.
 ///
-/// All rings lie in one store. The operations that set a length allocate when they need more than ever before, and the
-/// echoes are lost then; if the store cannot grow it stays, and the length is cut to fit. For one thread at a time,
-/// and too large for the stack.
+/// All rings lie in one store. The operations that set a length need more of it than ever before now and then, and
+/// the echoes are lost then; if the store cannot grow it stays, and the length is cut to fit. Memory that `reserve`
+/// has set aside takes such growth without allocating. For one thread at a time, and too large for the stack.
 class CMultimodeDelay {
 public:
     static constexpr int kPatternCount = 12;
@@ -50,6 +51,15 @@ public:
     /// Makes room for two sixteenth notes.
     void ensureTempoCapacity(float bpm);
 
+    /// What the operations above would ask of the store, in floats.
+    int64_t storeForDelayTime(float ms) const;
+    int64_t storeForPatternLengths(int pattern, int unit) const;
+    int64_t storeForTempo(float bpm) const;
+
+    /// Sets memory aside for a store of so many floats, so that growing to it allocates nothing; what sounds stays.
+    /// Allocates when it is more than ever before.
+    void reserve(int64_t floats);
+
     /// Clears the filters but not the store.
     void setMode(DelayMode newMode);
 
@@ -70,6 +80,25 @@ private:
     struct Ring;
     struct Frame;
 
+    /// The stretches of the store that may hold samples; beyond them it is zero. The heads write on where they stand
+    /// and jump only when a length changes, so a few stretches hold what they wrote; beyond that neighbours merge.
+    class Written {
+    public:
+        void include(int64_t begin, int64_t end);
+        void clear(float* store);
+        void copy(const float* from, float* to) const;
+
+    private:
+        struct Span {
+            int64_t begin;
+            int64_t end;
+        };
+        static constexpr int kMostSpans = 8;
+
+        std::array<Span, kMostSpans> spans{};
+        int count = 0;
+    };
+
     template <class Input>
     void runMono(StereoBuffer& out, int frames, Input input);
     template <class Feed>
@@ -77,9 +106,14 @@ private:
 
     void redesign(float& setting, float value);
     void growStore(int64_t floats);
+    void noteWrites(int frames);
+    void clearStore();
 
-    std::unique_ptr<MEMORY::CFloatBuffer> store;
-    FloatRingBuffer dryDelay;  // holds back the right input in PingPongStereo
+    std::unique_ptr<MEMORY::CFloatBuffer> store;  // of at least `capacity` floats
+    int capacity = 0;                             // what the rings may take of the store
+    Written written;                              // since the store was last clear
+    FloatRingBuffer dryDelay;                     // holds back the right input in PingPongStereo
+    int64_t dryDelayWrites = 0;                   // since it was last clear
     DelayMode mode = DelayMode::PingPong;
     float timeMs = 100.0f;
     int delayLength = 1;

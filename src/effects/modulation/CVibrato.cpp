@@ -54,8 +54,10 @@ void CVibrato::setSampleRate(float rate) {
 }
 
 void CVibrato::reset() {
-    line1.fill(0.0f);
-    line2.fill(0.0f);
+    const auto written = cameRound ? line1.size() : static_cast<size_t>(writeIndex);
+    std::fill_n(line1.begin(), written, 0.0f);
+    std::fill_n(line2.begin(), written, 0.0f);
+    cameRound = false;
     writeIndex = 1;
     smoothedDelay = 0.0f;
     restartLfos();

@@ -27,7 +27,7 @@ public:
     /// Restarts the sweep. The depth keeps its number of samples until it is set again.
     void setSampleRate(float rate);
 
-    /// Clears the lines and restarts the sweep.
+    /// Clears the lines and restarts the sweep. Only what has been written since the last reset is cleared.
     void reset();
     void restartLfos();
 
@@ -105,6 +105,7 @@ private:
             line1[0] = line1[kRingLength];
             line2[0] = line2[kRingLength];
             writeIndex = 1;
+            cameRound = true;
         }
     }
 
@@ -118,6 +119,7 @@ private:
     float rateScale = 1.0f;
     float smoothedActive = 1.0f;
     float active = 1.0f;
+    bool cameRound = false;  // since the last reset: until then only 1 .. writeIndex - 1 hold anything
     Line line1{};
     Line line2{};
 };

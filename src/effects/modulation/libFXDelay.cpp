@@ -2,6 +2,7 @@
 
 #include "dsp/CMonoDelayBase.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace libFX {
@@ -15,6 +16,7 @@ constexpr float kMostQuantising = 0.12f;
 constexpr float kMostRateReduction = 0.6f;
 constexpr float kWetBound = 100.0f;
 constexpr int kSixteenthDivision = 1;
+constexpr float kLargestShift = 0.5f;  // of the time
 
 int toIndex(float value) {
     return fastmath::toInt(value + 0.02);
@@ -134,6 +136,8 @@ void libFXDelay::resume() {
 }
 
 void libFXDelay::applyTime() {
+    delay.reserve(storeNeeded(kLargestShift));
+
     const float length = synced ? delayDivisionMs(division, tempo) : timeMs;
     const float shiftMs = shift * length;
     if (synced) {
@@ -142,6 +146,20 @@ void libFXDelay::applyTime() {
         delay.setPatternLengths(division, DSP::DELAY::millisecondsToSamples(unitMs, sampleRate));
     }
     delay.setDelayTime(length + shiftMs);
+}
+
+// As `applyTime` asks for it. Both the time and the pattern's unit grow with the shift.
+int64_t libFXDelay::storeNeeded(float shiftShare) const {
+    const float length = synced ? delayDivisionMs(division, tempo) : timeMs;
+    const float shiftMs = shiftShare * length;
+    int64_t floats = delay.storeForDelayTime(length + shiftMs);
+    if (synced) {
+        const float unitMs = delayDivisionMs(kSixteenthDivision, tempo) + shiftMs;
+        floats =
+            std::max({floats, delay.storeForTempo(tempo),
+                      delay.storeForPatternLengths(division, DSP::DELAY::millisecondsToSamples(unitMs, sampleRate))});
+    }
+    return floats;
 }
 
 }  // namespace libFX

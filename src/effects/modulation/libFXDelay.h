@@ -11,7 +11,8 @@ namespace libFX {
 float delayDivisionMs(int division, float bpm);
 
 /// The engine of YOX Delay: turns times, tempo and shift into lengths, and mixes the line's echoes with the input.
-/// It follows the tempo if the division was set after the free time. A longer time than ever before allocates.
+/// It follows the tempo if the division was set after the free time. A longer time than ever before allocates, and
+/// then sets memory aside for the whole range of Shift, so that moving Shift does not allocate.
 class libFXDelay final : public CFXBase {
 public:
     enum Parameter : uint32_t {
@@ -43,6 +44,8 @@ public:
 
 private:
     void applyTime();
+    /// What the store needs for the times as they are, with this share of the time added.
+    int64_t storeNeeded(float shiftShare) const;
 
     float timeMs = 0.0f;
     int division = 0;

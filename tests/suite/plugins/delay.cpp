@@ -1,4 +1,5 @@
 #include "suite/Row.h"
+#include "suite/checks/Imports.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ const Suite::Row Suite::kRow{
                 {"Mix", 0.6f},
                 {"Modulation", 0.7f},
                 {"Ghost Q", 0.3f}},
-    .allocating = {"Shift"},
 };
 
 namespace {
@@ -142,6 +142,52 @@ TEST(Delay, LofiQuantisesBelowZeroAndHoldsAbove) {
 
     Samples held = firstEchoAt(1);
     EXPECT_NEAR(std::unique(held.begin(), held.end()) - held.begin(), 0.0552 * 11025, 2);
+}
+
+// A VST 3 host that passes no transport gives 1 bpm: "1/8" is 30 s then, and the store a hundred megabytes. What a
+// block clears is bounded by what the line wrote since it was last clear: two heads, two vibrato lines and, in one
+// mode, the right input's delay.
+TEST(Delay, ParameterChangesActivationAndRestoresClearOnlyWhatWasWrittenAndAllocateNothing) {
+    constexpr size_t kBlock = 512;
+    constexpr size_t kBytesPerFrame = 5 * sizeof(float);
+    constexpr size_t kFrameworkBytes = 64 << 10;  // its own delays and the limiter
+    for (const Format format : {Format::Vst2, Format::Vst3}) {
+        const auto plugin = Plugin::load(Suite::kRow.name, format);
+        plugin->transport.tempo = 1;
+        plugin->prepare(48000, kBlock);
+        Stereo audio = stereoNoise(0.5f, kBlock);
+        plugin->render(audio);  // the store grows for the tempo
+
+        const Suite::ModuleAllocationCounter allocations(plugin->module());
+        Suite::ModuleClearingCounter clearing(plugin->module());
+        size_t framesSinceReset = kBlock;
+        const auto play = [&](const char* what, const auto& before) {
+            before();
+            clearing.takeBytes();  // of the host's thread; the block counts
+            plugin->render(audio);
+            EXPECT_LE(clearing.takeBytes(), kBytesPerFrame * framesSinceReset + kFrameworkBytes)
+                << formatName(format) << ", " << what << " after " << framesSinceReset << " frames";
+            framesSinceReset += kBlock;
+        };
+        for (int round = 0; round < 3; ++round) {
+            for (const double shift : {1.0, 0.0, 0.75, 0.5, 0.2})
+                play("Shift", [&] { plugin->automate("Shift", shift, 0); });
+            for (const double press : {1.0, 1.0, 0.0}) {  // pressed, held, released
+                play("Reset Feedback", [&] { plugin->automate("Reset Feedback", press, 0); });
+                if (press == 1.0)
+                    framesSinceReset = 0;
+            }
+        }
+        EXPECT_EQ(allocations.count(), 0) << formatName(format);
+
+        for (int round = 0; round < 3; ++round)
+            play("playing", [] {});
+        play("activation", [&] { plugin->reset(); });
+        framesSinceReset = 0;
+        for (int round = 0; round < 3; ++round)
+            play("playing", [] {});
+        play("restore", [&] { plugin->setState(plugin->state()); });
+    }
 }
 
 }  // namespace

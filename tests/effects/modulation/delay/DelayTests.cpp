@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -198,6 +199,45 @@ TEST_F(Delay, OtherThreadsMayResizeAndClearItWhileItPlays) {
     setMode(DelayMode::Stereo);
     set(kDivision, 2);
     EXPECT_EQ(firstEchoes().first, 11026);
+}
+
+// Memory set aside only saves allocating: the echoes go wherever they went when the store grew, and come back where
+// they came back after a reset.
+TEST(MultimodeDelay, SoundsTheSameWithMemorySetAside) {
+    using DSP::DELAY::CMultimodeDelay;
+    const auto plain = std::make_unique<CMultimodeDelay>();
+    const auto roomy = std::make_unique<CMultimodeDelay>();
+    roomy->reserve(1 << 20);
+    std::uint32_t dice = 7;
+    const auto roll = [&dice](std::uint32_t sides) {
+        return (dice = dice * 1664525u + 1013904223u) >> 8 & (sides - 1);
+    };
+
+    Stereo input = stereoNoise(1 << 16);
+    Stereo heard(256), heardWithRoom(256);
+    for (int step = 0; step < 3000; ++step) {
+        const std::function<void(CMultimodeDelay&)> changes[] = {
+            [&, mode = static_cast<DelayMode>(roll(8))](CMultimodeDelay& line) { line.setMode(mode); },
+            [&, ms = 0.5f + static_cast<float>(roll(4096)) / 8](CMultimodeDelay& line) { line.setDelayTime(ms); },
+            [&, pattern = static_cast<int>(roll(16)), unit = static_cast<int>(roll(4096))](CMultimodeDelay& line) {
+                line.setPatternLengths(pattern, unit);
+            },
+            [&, bpm = 30.0f + static_cast<float>(roll(128))](CMultimodeDelay& line) { line.ensureTempoCapacity(bpm); },
+            [](CMultimodeDelay& line) { line.reset(); },
+        };
+        if (const auto change = roll(16); change < std::size(changes)) {
+            changes[change](*plain);
+            changes[change](*roomy);
+        }
+        const int frames = 1 + static_cast<int>(roll(256));
+        const StereoBuffer in = input.view(static_cast<int>(roll(1 << 15)), frames);
+        StereoBuffer out(heard.left.data(), heard.right.data(), frames);
+        StereoBuffer outWithRoom(heardWithRoom.left.data(), heardWithRoom.right.data(), frames);
+        plain->process(in, out, frames);
+        roomy->process(in, outWithRoom, frames);
+        ASSERT_EQ(heard.left, heardWithRoom.left) << "step " << step;
+        ASSERT_EQ(heard.right, heardWithRoom.right) << "step " << step;
+    }
 }
 
 TEST(RateReduction, HoldsAndQuantises) {

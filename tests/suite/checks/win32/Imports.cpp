@@ -1,8 +1,10 @@
 #include "suite/checks/Imports.h"
 
 #include <atomic>
+#include <cstring>
 #include <malloc.h>
 #include <map>
+#include <utility>
 #include <windows.h>
 
 namespace Suite {
@@ -10,12 +12,19 @@ namespace {
 
 std::atomic<DWORD> countedThread{0};
 int allocations = 0;
+size_t clearedBytes = 0;
 
 template <auto allocate, class... Arguments>
 void* counting(Arguments... arguments) {
     if (GetCurrentThreadId() == countedThread)
         ++allocations;
     return allocate(arguments...);
+}
+
+void* countingMemset(void* destination, int value, size_t size) {
+    if (GetCurrentThreadId() == countedThread)
+        clearedBytes += size;
+    return std::memset(destination, value, size);
 }
 
 /// The address of an imported function is no constant.
@@ -51,16 +60,7 @@ std::vector<std::string> importedLibraries(const Host::Module& module) {
     return names;
 }
 
-ModuleAllocationCounter::ModuleAllocationCounter(const Host::Module& module) {
-    const std::map<std::string, void*> replacements{
-        {"malloc", reinterpret_cast<void*>(counting<malloc, size_t>)},
-        {"calloc", reinterpret_cast<void*>(counting<calloc, size_t, size_t>)},
-        {"realloc", reinterpret_cast<void*>(counting<realloc, void*, size_t>)},
-        {"_aligned_malloc", reinterpret_cast<void*>(counting<alignedMalloc, size_t, size_t>)},
-    };
-    allocations = 0;
-    countedThread = GetCurrentThreadId();
-
+ImportPatches::ImportPatches(const Host::Module& module, const std::map<std::string, void*>& replacements) {
     for (const auto* library = importsOf(module); library->Name != 0; ++library) {
         void** slot = at<void*>(module, library->FirstThunk);
         for (const auto* name = at<ULONGLONG>(module, library->OriginalFirstThunk); *name != 0; ++name, ++slot) {
@@ -75,13 +75,34 @@ ModuleAllocationCounter::ModuleAllocationCounter(const Host::Module& module) {
     }
 }
 
-ModuleAllocationCounter::~ModuleAllocationCounter() {
+ImportPatches::~ImportPatches() {
     for (const Patch& patch : patches)
         overwrite(patch.slot, patch.original);
 }
 
+ModuleAllocationCounter::ModuleAllocationCounter(const Host::Module& module)
+    : patches(module, {
+                          {"malloc", reinterpret_cast<void*>(counting<malloc, size_t>)},
+                          {"calloc", reinterpret_cast<void*>(counting<calloc, size_t, size_t>)},
+                          {"realloc", reinterpret_cast<void*>(counting<realloc, void*, size_t>)},
+                          {"_aligned_malloc", reinterpret_cast<void*>(counting<alignedMalloc, size_t, size_t>)},
+                      }) {
+    allocations = 0;
+    countedThread = GetCurrentThreadId();
+}
+
 int ModuleAllocationCounter::count() const {
     return allocations;
+}
+
+ModuleClearingCounter::ModuleClearingCounter(const Host::Module& module)
+    : patches(module, {{"memset", reinterpret_cast<void*>(countingMemset)}}) {
+    clearedBytes = 0;
+    countedThread = GetCurrentThreadId();
+}
+
+size_t ModuleClearingCounter::takeBytes() {
+    return std::exchange(clearedBytes, 0);
 }
 
 }  // namespace Suite
