@@ -58,7 +58,7 @@ public:
 
     /// The packed "IMP_" container.
     Core::Bytes getState() const;
-    /// A container without samples keeps the current impulse.
+    /// A container without samples leaves no impulse, as in a new instance; a damaged one keeps the current impulse.
     void setState(Core::ByteSpan data);
 
     /// The raw impulse; never null.
@@ -98,7 +98,9 @@ private:
 
     mutable Core::CriticalSection impulseLock;  ///< guards these three; never taken by the audio thread
     RawImpulse raw = std::make_shared<DecodedSamples>();
-    std::string impulsePath = "no file";
+    static constexpr const char* kNoFile = "no file";
+
+    std::string impulsePath = kNoFile;
     RenderParameters rendered;
 
     std::atomic<int> rawFrames{0};

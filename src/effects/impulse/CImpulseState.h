@@ -48,11 +48,15 @@ public:
     int getParameterCount() const { return static_cast<int>(records.size()); }
     /// All zero for an index that doesn't exist.
     ParameterRecord getParameterRecord(int index) const;
-    int getFrameCount() const { return static_cast<int>(samples.size() / 2); }
+    int getFrameCount() const {
+        return static_cast<int>(storedSamples.empty() ? samples.size() / 2 : storedSamples.size() / kStoredFrameSize);
+    }
     DecodedSamples readSamples() const;
     const std::string& getSampleName() const { return sampleName; }
 
 private:
+    static constexpr std::size_t kStoredFrameSize = 4;
+
     Core::Bytes writeInner() const;
     bool readInner(Core::ByteSpan inner);
 
@@ -62,5 +66,7 @@ private:
     std::string headerText;
     std::vector<ParameterRecord> records;
     std::string sampleName;
-    std::vector<int16_t> samples;  ///< interleaved
+    std::vector<int16_t> samples;  ///< interleaved, as written
+    Core::Bytes inner;             ///< as unpacked: the samples are read from it, not copied
+    Core::ByteSpan storedSamples;  ///< in `inner`
 };
