@@ -248,7 +248,8 @@ Core::Bytes CImpulseEngine::getState() const {
     return state.pack();
 }
 
-void CImpulseEngine::setState(Core::ByteSpan data) {
+void CImpulseEngine::setState(Core::ByteSpan data, StoredParameters parameters) {
+    const bool takesParameters = parameters == StoredParameters::kTake;
     changeImpulse([&] {
         RawImpulse restored = raw;
         std::string storedPath;
@@ -256,13 +257,15 @@ void CImpulseEngine::setState(Core::ByteSpan data) {
             CImpulseState state;
             if (state.unpack(data)) {
                 // The oldest states end before these two.
-                setParameter(kImpuseGain, 1.0f);
-                setParameter(kMonoLevel, 1.0f);
+                if (takesParameters) {
+                    setParameter(kImpuseGain, 1.0f);
+                    setParameter(kMonoLevel, 1.0f);
+                }
                 // Without samples the container stands for no impulse, as in a new instance: it would be wrong to
                 // play the previous one, which the next state would then store under this name.
                 restored = std::make_shared<const DecodedSamples>();
             }
-            if (state.getParameterCount() <= int{kParameterCount})
+            if (takesParameters && state.getParameterCount() <= int{kParameterCount})
                 for (int id = 0; id < state.getParameterCount(); ++id)
                     setParameter(id, state.getParameterRecord(id).value);
 

@@ -58,8 +58,10 @@ public:
 
     /// The packed "IMP_" container.
     Core::Bytes getState() const;
+    /// Whether a state's parameter values are taken, or only its impulse, when the caller sets them all anyway.
+    enum class StoredParameters { kTake, kIgnore };
     /// A container without samples leaves no impulse, as in a new instance; a damaged one keeps the current impulse.
-    void setState(Core::ByteSpan data);
+    void setState(Core::ByteSpan data, StoredParameters parameters = StoredParameters::kTake);
 
     /// The raw impulse; never null.
     std::shared_ptr<const DecodedSamples> getImpulseData() const;
