@@ -57,8 +57,8 @@ void CImpulseState::writeSamples(StereoSpan audio) {
 
 DecodedSamples CImpulseState::readSamples() const {
     DecodedSamples audio(getFrameCount());
-    if (!storedSamples.empty()) {
-        Core::ByteReader in(storedSamples);
+    if (storedSize > 0) {
+        Core::ByteReader in(Core::ByteSpan(unpacked).subspan(storedOffset, storedSize));
         for (std::size_t i = 0; i < audio.left.size(); ++i) {
             audio.left[i] = static_cast<float>(in.read<int16_t>()) / kFullScale;
             audio.right[i] = static_cast<float>(in.read<int16_t>()) / kFullScale;
@@ -124,11 +124,11 @@ bool CImpulseState::unpack(Core::ByteSpan packed) {
     if (!in.ok() || magic != kMagic || innerSize > kMaxStatePayloadSize)
         return false;
 
-    auto unpacked = Core::zlibUncompress(stream, innerSize + kInnerSlack);
-    if (!unpacked)
+    auto inner = Core::zlibUncompress(stream, innerSize + kInnerSlack);
+    if (!inner)
         return false;
-    inner = std::move(*unpacked);
-    hasContent = readInner(Core::ByteSpan(inner).first(std::min(inner.size(), innerSize)));
+    unpacked = std::move(*inner);
+    hasContent = readInner(Core::ByteSpan(unpacked).first(std::min(unpacked.size(), innerSize)));
     if (!hasContent)
         release();
     return hasContent;
@@ -156,6 +156,7 @@ bool CImpulseState::readInner(Core::ByteSpan inner) {
                            storedRecords.read<float>(), storedRecords.read<float>(), storedRecords.read<float>()});
     setSampleName(path);
     const Core::ByteSpan frames = storedFrames.rest();
-    storedSamples = frames.first(frames.size() - frames.size() % kStoredFrameSize);
+    storedOffset = frames.empty() ? 0 : static_cast<std::size_t>(frames.data() - inner.data());
+    storedSize = frames.size();
     return true;
 }

@@ -49,7 +49,7 @@ public:
     /// All zero for an index that doesn't exist.
     ParameterRecord getParameterRecord(int index) const;
     int getFrameCount() const {
-        return static_cast<int>(storedSamples.empty() ? samples.size() / 2 : storedSamples.size() / kStoredFrameSize);
+        return static_cast<int>(storedSize == 0 ? samples.size() / 2 : storedSize / kStoredFrameSize);
     }
     DecodedSamples readSamples() const;
     const std::string& getSampleName() const { return sampleName; }
@@ -67,6 +67,7 @@ private:
     std::vector<ParameterRecord> records;
     std::string sampleName;
     std::vector<int16_t> samples;  ///< interleaved, as written
-    Core::Bytes inner;             ///< as unpacked: the samples are read from it, not copied
-    Core::ByteSpan storedSamples;  ///< in `inner`
+    Core::Bytes unpacked;          ///< the inner block: the samples are read from it, not copied
+    std::size_t storedOffset = 0;  ///< of the samples in `unpacked`
+    std::size_t storedSize = 0;
 };
