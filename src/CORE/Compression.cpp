@@ -1,5 +1,6 @@
 #include "CORE/Compression.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -21,7 +22,10 @@ Bytes zlibCompress(ByteSpan data) {
 }
 
 std::optional<Bytes> zlibUncompress(ByteSpan stream, std::size_t maxSize) {
+    // Deflate packs at most 1032 bytes into one: a larger size can't be in the stream, so isn't reserved.
+    constexpr std::size_t kLargestRatio = 1032;
     Bytes content;
+    content.reserve(std::min(maxSize, stream.size() * kLargestRatio));
     const auto append = [&](ByteSpan block) {
         content.insert(content.end(), block.begin(), block.end());
         return content.size() <= maxSize;

@@ -141,13 +141,17 @@ void CFXImpulse::setStateData(Core::ByteSpan data) {
     if (!isLoadingPreset())
         parameters.resetToDefaults();
     const bool hasImpulse = isBare || store.hasData(kImpulseRecord);
-    if (hasImpulse)
-        engine.setState(isBare ? data : *store.getData(kImpulseRecord));
-    if (isBare)
+    if (isBare) {
+        engine.setState(data);
         takeParametersFromEngine();
-    else if (store.hasData(kParameterRecord))
+    } else if (store.hasData(kParameterRecord)) {
         parameters.setStateData(*store.getData(kParameterRecord), createIdConverter().get());
+    }
     parameters.resumeNotifications();
+    // Every parameter has just been told to the engine again, which would overrule those of the container: so the
+    // impulse is rendered once, with the parameters that stay, and not first with those of the container.
+    if (!isBare && hasImpulse)
+        engine.setState(*store.getData(kImpulseRecord), CImpulseEngine::StoredParameters::kIgnore);
 
     // The parameters have the last word, and may differ from those in the container.
     const bool hasFailed = (hasImpulse && engine.hasImpulseError()) || !renderIfOutdated();

@@ -27,7 +27,8 @@ void requireAcceptableLength(int64_t frames) {
         throw std::bad_alloc();
 }
 
-/// By linear interpolation, `step` input samples for each output sample.
+/// By linear interpolation, `step` input samples for each output sample. `out` may begin where `in` does when the step
+/// is at least 1: no sample is written before it has been read.
 void resample(std::span<const float> in, std::span<float> out, double step) {
     double position = 0.0;
     for (float& sample : out) {
@@ -38,32 +39,38 @@ void resample(std::span<const float> in, std::span<float> out, double step) {
     }
 }
 
-/// The samples of a file at the engine's rate.
+/// At the same or a lower rate in place, so that the channel is held once.
+void resampleChannel(std::vector<float>& channel, std::size_t frames, double step) {
+    if (step >= 1.0) {
+        resample(channel, std::span(channel).first(frames), step);
+        channel.resize(frames);
+        channel.shrink_to_fit();
+        return;
+    }
+    std::vector<float> resampled(frames);
+    resample(channel, resampled, step);
+    channel.swap(resampled);
+}
+
+/// The samples of a file at the engine's rate. One that would be too long is refused before its samples are read.
 std::optional<DecodedSamples> readImpulseFile(const std::string& path) {
     auto reader = readerFor(path);
     if (!reader || !reader->load(path))
         return std::nullopt;
     const double rate = std::trunc(reader->getSampleRate());
-    const auto samples = reader->getSamples();
-    reader.reset();
-    if (!samples || rate <= 0.0 || !std::isfinite(rate))
+    if (rate <= 0.0 || !std::isfinite(rate))
         return std::nullopt;
-
     const double step = rate / CImpulseEngine::kSampleRate;
-    const auto frames = static_cast<int64_t>(samples->frames() / step);
-    requireAcceptableLength(frames);
-    DecodedSamples resampled(static_cast<std::size_t>(frames));
-    resample(samples->left, resampled.left, step);
-    resample(samples->right, resampled.right, step);
-    return resampled;
-}
+    requireAcceptableLength(static_cast<int64_t>(static_cast<double>(reader->getAnnouncedFrameCount()) / step));
 
-DecodedSamples render(StereoSpan raw, const RenderParameters& parameters) {
-    CImpulseRenderer renderer;
-    renderer.init(raw, parameters);
-    DecodedSamples impulse(renderer.outputLength());
-    renderer.render(impulse.left.data(), impulse.right.data(), impulse.frames());
-    return impulse;
+    auto samples = reader->getSamples();
+    reader.reset();
+    if (!samples)
+        return std::nullopt;
+    const auto frames = static_cast<std::size_t>(samples->frames() / step);
+    for (std::vector<float>* channel : {&samples->left, &samples->right})
+        resampleChannel(*channel, frames, step);
+    return samples;
 }
 
 float squared(float x) {
@@ -174,11 +181,14 @@ void CImpulseEngine::changeImpulse(Change change) {
 /// Everything that can fail comes before the first change.
 void CImpulseEngine::install(RawImpulse impulse) {
     const RenderParameters parameters = renderParameters();
-    const DecodedSamples samples = render(*impulse, parameters);
-    const StereoSpan whole = samples;
-    const int split = std::min(kHeadFrames, whole.frames());
-    auto headPart = head.prepare(whole.slice(0, split));
-    auto tailPart = tail.prepare(whole.slice(split, whole.frames() - split));
+    CImpulseRenderer renderer;
+    renderer.init(*impulse, parameters);
+    // Rendered as the convolvers take it, so that the whole rendered impulse is never held beside their partitions.
+    const auto next = [&renderer](float* left, float* right, int frames) { renderer.render(left, right, frames); };
+    const int frames = std::max(renderer.outputLength(), 0);
+    const int split = std::min(kHeadFrames, frames);
+    auto headPart = head.prepare(split, next);
+    auto tailPart = tail.prepare(frames - split, next);
 
     raw = std::move(impulse);
     rawFrames = raw->frames();
@@ -188,7 +198,7 @@ void CImpulseEngine::install(RawImpulse impulse) {
     const Core::ScopedLock swapping(engineLock);  // the old parts are freed after it
     headPart = head.exchange(std::move(headPart));
     tailPart = tail.exchange(std::move(tailPart));
-    renderedFrames = whole.frames();
+    renderedFrames = frames;
 }
 
 RenderParameters CImpulseEngine::renderParameters() const {
@@ -238,21 +248,35 @@ Core::Bytes CImpulseEngine::getState() const {
     return state.pack();
 }
 
-void CImpulseEngine::setState(Core::ByteSpan data) {
+void CImpulseEngine::setState(Core::ByteSpan data, StoredParameters parameters) {
+    const bool takesParameters = parameters == StoredParameters::kTake;
     changeImpulse([&] {
-        CImpulseState state;
-        if (state.unpack(data)) {
-            // The oldest states end before these two.
-            setParameter(kImpuseGain, 1.0f);
-            setParameter(kMonoLevel, 1.0f);
-        }
-        if (state.getParameterCount() <= int{kParameterCount})
-            for (int id = 0; id < state.getParameterCount(); ++id)
-                setParameter(id, state.getParameterRecord(id).value);
+        RawImpulse restored = raw;
+        std::string storedPath;
+        {  // the container is let go before the impulse is rendered
+            CImpulseState state;
+            if (state.unpack(data)) {
+                // The oldest states end before these two.
+                if (takesParameters) {
+                    setParameter(kImpuseGain, 1.0f);
+                    setParameter(kMonoLevel, 1.0f);
+                }
+                // Without samples the container stands for no impulse, as in a new instance: it would be wrong to
+                // play the previous one, which the next state would then store under this name.
+                restored = std::make_shared<const DecodedSamples>();
+            }
+            if (takesParameters && state.getParameterCount() <= int{kParameterCount})
+                for (int id = 0; id < state.getParameterCount(); ++id)
+                    setParameter(id, state.getParameterRecord(id).value);
 
-        requireAcceptableLength(state.getFrameCount());
-        std::string storedPath = state.getSampleName();
-        install(state.getFrameCount() > 0 ? std::make_shared<const DecodedSamples>(state.readSamples()) : raw);
+            requireAcceptableLength(state.getFrameCount());
+            storedPath = state.getSampleName();
+            if (state.getFrameCount() > 0)
+                restored = std::make_shared<const DecodedSamples>(state.readSamples());
+            else if (restored != raw && storedPath.empty())
+                storedPath = kNoFile;
+        }
+        install(std::move(restored));
         impulsePath = std::move(storedPath);
     });
 }

@@ -58,8 +58,10 @@ public:
 
     /// The packed "IMP_" container.
     Core::Bytes getState() const;
-    /// A container without samples keeps the current impulse.
-    void setState(Core::ByteSpan data);
+    /// Whether a state's parameter values are taken, or only its impulse, when the caller sets them all anyway.
+    enum class StoredParameters { kTake, kIgnore };
+    /// A container without samples leaves no impulse, as in a new instance; a damaged one keeps the current impulse.
+    void setState(Core::ByteSpan data, StoredParameters parameters = StoredParameters::kTake);
 
     /// The raw impulse; never null.
     std::shared_ptr<const DecodedSamples> getImpulseData() const;
@@ -98,7 +100,9 @@ private:
 
     mutable Core::CriticalSection impulseLock;  ///< guards these three; never taken by the audio thread
     RawImpulse raw = std::make_shared<DecodedSamples>();
-    std::string impulsePath = "no file";
+    static constexpr const char* kNoFile = "no file";
+
+    std::string impulsePath = kNoFile;
     RenderParameters rendered;
 
     std::atomic<int> rawFrames{0};

@@ -56,7 +56,15 @@ void CImpulseState::writeSamples(StereoSpan audio) {
 }
 
 DecodedSamples CImpulseState::readSamples() const {
-    DecodedSamples audio(samples.size() / 2);
+    DecodedSamples audio(getFrameCount());
+    if (storedSize > 0) {
+        Core::ByteReader in(Core::ByteSpan(unpacked).subspan(storedOffset, storedSize));
+        for (std::size_t i = 0; i < audio.left.size(); ++i) {
+            audio.left[i] = static_cast<float>(in.read<int16_t>()) / kFullScale;
+            audio.right[i] = static_cast<float>(in.read<int16_t>()) / kFullScale;
+        }
+        return audio;
+    }
     for (std::size_t i = 0; i < audio.left.size(); ++i) {
         audio.left[i] = static_cast<float>(samples[2 * i]) / kFullScale;
         audio.right[i] = static_cast<float>(samples[2 * i + 1]) / kFullScale;
@@ -116,8 +124,13 @@ bool CImpulseState::unpack(Core::ByteSpan packed) {
     if (!in.ok() || magic != kMagic || innerSize > kMaxStatePayloadSize)
         return false;
 
-    const auto inner = Core::zlibUncompress(stream, innerSize + kInnerSlack);
-    hasContent = inner && readInner(Core::ByteSpan(*inner).first(std::min(inner->size(), innerSize)));
+    auto inner = Core::zlibUncompress(stream, innerSize + kInnerSlack);
+    if (!inner)
+        return false;
+    unpacked = std::move(*inner);
+    hasContent = readInner(Core::ByteSpan(unpacked).first(std::min(unpacked.size(), innerSize)));
+    if (!hasContent)
+        release();
     return hasContent;
 }
 
@@ -142,8 +155,8 @@ bool CImpulseState::readInner(Core::ByteSpan inner) {
         records.push_back({std::string(storedRecords.field(kTextFieldSize).substr(0, kTextFieldSize - 1)),
                            storedRecords.read<float>(), storedRecords.read<float>(), storedRecords.read<float>()});
     setSampleName(path);
-    samples.resize(storedFrames.remaining() / sizeof(int16_t));
-    for (int16_t& sample : samples)
-        sample = storedFrames.read<int16_t>();
+    const Core::ByteSpan frames = storedFrames.rest();
+    storedOffset = frames.empty() ? 0 : static_cast<std::size_t>(frames.data() - inner.data());
+    storedSize = frames.size();
     return true;
 }

@@ -48,11 +48,15 @@ public:
     int getParameterCount() const { return static_cast<int>(records.size()); }
     /// All zero for an index that doesn't exist.
     ParameterRecord getParameterRecord(int index) const;
-    int getFrameCount() const { return static_cast<int>(samples.size() / 2); }
+    int getFrameCount() const {
+        return static_cast<int>(storedSize == 0 ? samples.size() / 2 : storedSize / kStoredFrameSize);
+    }
     DecodedSamples readSamples() const;
     const std::string& getSampleName() const { return sampleName; }
 
 private:
+    static constexpr std::size_t kStoredFrameSize = 4;
+
     Core::Bytes writeInner() const;
     bool readInner(Core::ByteSpan inner);
 
@@ -62,5 +66,8 @@ private:
     std::string headerText;
     std::vector<ParameterRecord> records;
     std::string sampleName;
-    std::vector<int16_t> samples;  ///< interleaved
+    std::vector<int16_t> samples;  ///< interleaved, as written
+    Core::Bytes unpacked;          ///< the inner block: the samples are read from it, not copied
+    std::size_t storedOffset = 0;  ///< of the samples in `unpacked`
+    std::size_t storedSize = 0;
 };

@@ -34,25 +34,36 @@ CPartitionConvolver::~CPartitionConvolver() {
 }
 
 CPartitionConvolver::Partitions CPartitionConvolver::prepare(StereoSpan impulse) const {
-    const int count = (impulse.frames() + partitionSize - 1) / partitionSize;
+    int start = 0;
+    return prepare(impulse.frames(), [&](float* left, float* right, int frames) {
+        ippsCopy_32f(&impulse.left[start], left, frames);
+        ippsCopy_32f(&impulse.right[start], right, frames);
+        start += frames;
+    });
+}
+
+CPartitionConvolver::Partitions CPartitionConvolver::prepare(int frames, const ImpulseSource& next) const {
+    const int count = (std::max(frames, 0) + partitionSize - 1) / partitionSize;
     if (count == 0)
         return nullptr;
 
     const IppPtr<uint8_t> work = allocateFftWork(fftSize);
-    const auto partition = [&](std::span<const float> samples, Channel& channel) {
+    auto prepared = std::make_unique<Partitions::element_type>();
+    for (Channel& channel : *prepared)
         requireMemory(channel.partitions.allocate(fftSize, count) && channel.buffers.allocate(fftSize, kCount) &&
                       channel.ring.allocate(count, fftSize));
-        for (int i = 0, start = 0; i < count; ++i, start += partitionSize) {
-            float* spectrum = channel.partitions.channel(i);
+    CNChannelBuffer piece;
+    requireMemory(piece.allocate(partitionSize, 2));
+    for (int i = 0, start = 0; i < count; ++i, start += partitionSize) {
+        const int length = std::min(partitionSize, frames - start);
+        next(piece.channel(0), piece.channel(1), length);
+        for (std::size_t side = 0; side < prepared->size(); ++side) {
+            float* spectrum = (*prepared)[side].partitions.channel(i);
             // The transforms don't normalise, so this makes up for the way there and back.
-            ippsMulC_32f(&samples[start], 1.0f / static_cast<float>(fftSize), spectrum,
-                         std::min(partitionSize, impulse.frames() - start));
+            ippsMulC_32f(piece.channel(side), 1.0f / static_cast<float>(fftSize), spectrum, length);
             ippsFFTFwd_RToPack_32f(spectrum, spectrum, fftSpec.get(), work.get());
         }
-    };
-    auto prepared = std::make_unique<Partitions::element_type>();
-    partition(impulse.left, prepared->front());
-    partition(impulse.right, prepared->back());
+    }
     return prepared;
 }
 

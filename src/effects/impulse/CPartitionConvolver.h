@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 /// Convolves a stereo signal with a stereo impulse, by overlap-add over partitions of half the FFT size.
@@ -42,6 +43,8 @@ public:
 
     /// Null stands for no impulse.
     using Partitions = std::unique_ptr<std::array<Channel, 2>>;
+    /// Writes the next frames of the impulse's two channels.
+    using ImpulseSource = std::function<void(float* left, float* right, int frames)>;
 
     /// `fftSize` is a power of two. Throws std::bad_alloc, like everything here that allocates.
     CPartitionConvolver(int fftSize, StereoSpan impulse, Threading threading);
@@ -54,6 +57,8 @@ public:
     /// [any but audio] The two halves of `setImpulse`: the slow one, which changes nothing, and the one that can't
     /// fail, which answers the previous partitions.
     Partitions prepare(StereoSpan impulse) const;
+    /// As the other, for an impulse of so many frames that is made a partition at a time: it is never held whole.
+    Partitions prepare(int frames, const ImpulseSource& next) const;
     Partitions exchange(Partitions next);
 
     /// [any] Whether the worker takes the jobs.

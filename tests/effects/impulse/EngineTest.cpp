@@ -153,6 +153,29 @@ TEST(Engine, RefusesWhatWouldBeTooLongAt44100Hz) {
     EXPECT_EQ(engine.getRawFrames(), 44099);
 }
 
+TEST(Engine, AStoredStateWithoutSamplesLeavesNoImpulse) {
+    struct Case {
+        const char* storedPath;
+        const char* name;
+        const char* savedPath;
+    };
+    // As a new instance saves it, without a path, and as an impulse file without samples leaves it.
+    for (const auto& [storedPath, name, savedPath] : {Case{"no file", "no file", "no file"}, Case{"", "no file", "no file"},
+                                                      Case{"C:\\Rooms\\Empty.wav", "Empty", "C:\\Rooms\\Empty.wav"}}) {
+        Engine engine(spike(100, 3), {{kOutputGain, 0}});
+        engine.setState(containerOf(DecodedSamples(), {}, storedPath));
+        EXPECT_FALSE(engine.hasImpulseError());
+        EXPECT_EQ(engine.getImpulseName(), name);
+        EXPECT_EQ(engine.getImpulseData()->frames(), 0);
+        EXPECT_EQ(distance(engine.run(stereoNoise(600, 1)), stereoNoise(600, 1)), 0.0f) << "passes its input";
+
+        CImpulseState saved;
+        ASSERT_TRUE(saved.unpack(engine.getState()));
+        EXPECT_EQ(saved.getFrameCount(), 0) << "nothing of the previous impulse";
+        EXPECT_EQ(saved.getSampleName(), savedPath);
+    }
+}
+
 TEST(Engine, TakesWhatIsSoundOfAStoredState) {
     Engine engine(spike(100), {{kImpuseGain, 3}, {kInputGain, 0.5f}});
     engine.setState(containerOf(DecodedSamples(), {NAN, -5, 0.25f, 1e9f, 1, -2}, "Other.wav"));
@@ -160,7 +183,6 @@ TEST(Engine, TakesWhatIsSoundOfAStoredState) {
                             {kPreDelay, 1000},  {kImpulsePitch, -1}, {kImpuseGain, 1}};
     for (const auto& [id, value] : expected)
         EXPECT_EQ(engine.getParameter(id), value) << id;
-    EXPECT_EQ(engine.getResponseLength(), 44100 + 200) << "the impulse stays, an octave lower";
 
     engine.setState(containerOf(spike(7), std::vector(20, 1.0f)));
     EXPECT_EQ(engine.getRawFrames(), 7);

@@ -57,11 +57,11 @@ bool CAIFFReader::parseBytes(Core::ByteSpan file) {
     if (header.id != "FORM" || (header.type != "AIFF" && header.type != "AIFC"))
         return fail(kUnsupportedFormat);
     readChunks(header);
-    std::erase_if(chunks, [](const ChunkRecord& chunk) { return chunk.body.empty(); });
+    std::erase_if(chunks, [](const ChunkRecord& chunk) { return chunk.size == 0; });
 
     const ChunkRecord* common = findChunk("COMM");
     const ChunkRecord* sound = findChunk("SSND");
-    if (!common || !sound || sound->body.size() < kSoundHeaderSize)
+    if (!common || !sound || sound->size < kSoundHeaderSize)
         return fail("invalid chunk data");
     return parseCommon(common->body, header.type == "AIFC");
 }
@@ -88,9 +88,16 @@ bool CAIFFReader::parseCommon(Core::ByteSpan body, bool hasCompressionType) {
     return true;
 }
 
+std::size_t CAIFFReader::getAnnouncedFrameCount() const {
+    const std::size_t declared = layout ? findChunk("SSND")->declared : 0;
+    return declared > kSoundHeaderSize ? std::min(declaredFrames, (declared - kSoundHeaderSize) / layout->frameSize) : 0;
+}
+
 std::optional<DecodedSamples> CAIFFReader::getSamples() const {
     if (!layout)
         return std::nullopt;
-    const auto data = Core::ByteSpan(findChunk("SSND")->body).subspan(kSoundHeaderSize);
-    return layout->decode(data.first(std::min(data.size(), declaredFrames * layout->frameSize)));
+    DecodedSamples samples(std::min(declaredFrames, (findChunk("SSND")->size - kSoundHeaderSize) / layout->frameSize));
+    readBody(*findChunk("SSND"), kSoundHeaderSize, samples.left.size() * layout->frameSize, layout->frameSize,
+             [&](Core::ByteSpan piece, std::size_t firstFrame) { layout->decodeInto(piece, samples, firstFrame); });
+    return samples;
 }

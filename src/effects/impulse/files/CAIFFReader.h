@@ -8,12 +8,14 @@ class CAIFFReader final : public CChunkFileReader {
 public:
     float getSampleRate() const override { return sampleRate; }
     std::optional<DecodedSamples> getSamples() const override;
+    std::size_t getAnnouncedFrameCount() const override;
     void clear() override;
 
 private:
     static constexpr float kNoRate = -1.0f;
 
     bool parseBytes(Core::ByteSpan file) override;
+    std::string_view sampleChunkId() const override { return "SSND"; }
     bool parseCommon(Core::ByteSpan body, bool hasCompressionType);
 
     std::optional<SampleLayout> layout;

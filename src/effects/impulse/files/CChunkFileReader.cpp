@@ -1,8 +1,15 @@
 #include "effects/impulse/files/CChunkFileReader.h"
 
+#include "CORE/StreamFile.h"
+
 namespace {
 
 constexpr std::size_t kChunkHeaderSize = 8;
+constexpr std::size_t kFileHeaderSize = 12;
+/// What a record of the sample chunk of a file on disk keeps: the sound header of an AIFF file.
+constexpr std::size_t kKeptSampleHead = 8;
+/// So much of the samples is read from a file at a time.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -13,10 +20,26 @@ Core::ByteSpan readChunkBody(Core::ByteReader& in) {
     return body;
 }
 
+CChunkFileReader::CChunkFileReader() = default;
+CChunkFileReader::~CChunkFileReader() = default;
+
+void CChunkFileReader::clear() {
+    chunks.clear();
+    openFile.reset();
+}
+
 bool CChunkFileReader::load(const std::string& path) {
-    if (const auto file = Core::readFile(path))
-        return loadFromMemory(*file);
     clear();
+    auto file = std::make_unique<StreamFile>();
+    if (file->openPath(path, StreamFile::kShareRead)) {
+        std::array<uint8_t, kFileHeaderSize> start{};
+        const std::size_t read = file->read(start.data(), start.size());
+        openFile = std::move(file);
+        walkingFile = true;
+        const bool parsed = parseBytes(Core::ByteSpan(start).first(read));
+        walkingFile = false;
+        return parsed;
+    }
     const bool exists = fileExists(path.c_str());
     lastError.code = exists ? kFileNotOpened : kFileNotFound;
     return fail((exists ? "Could not open File: " : "File not found: ") + path);
@@ -37,15 +60,77 @@ CChunkFileReader::Header CChunkFileReader::readHeader(Core::ByteSpan file, std::
     const std::string_view id = in.text(4);
     const std::size_t end = kChunkHeaderSize + in.read<uint32_t>();
     const std::string_view type = in.text(4);
-    return {id, type, in, end};
+    return {id, type, in, end, order};
 }
 
 void CChunkFileReader::readChunks(Header& header) {
+    if (walkingFile) {
+        parseFile(*openFile, header.end, header.order);
+        return;
+    }
     Core::ByteReader& in = header.rest;
     while (in.position() < header.end && in.remaining() >= kChunkHeaderSize) {
+        const uint64_t offset = in.position() + kChunkHeaderSize;
         const std::string_view id = in.text(4);
+        const std::size_t declared = Core::ByteReader(in).read<uint32_t>();  // readChunkBody cuts it to the file
         const Core::ByteSpan body = readChunkBody(in);
-        chunks.push_back({std::string(id), {body.begin(), body.end()}});
+        chunks.push_back({std::string(id), {body.begin(), body.end()}, body.size(), offset, declared});
+    }
+}
+
+/// The same walk as over memory, but only the bodies that are needed are read.
+void CChunkFileReader::parseFile(StreamFile& file, std::size_t end, std::endian order) {
+    const int64_t fileSize = file.size();
+    if (fileSize < 0)
+        return;
+    const auto size = static_cast<uint64_t>(fileSize);
+    bool hasSampleChunk = false;
+    for (uint64_t position = kFileHeaderSize; position < end && size - position >= kChunkHeaderSize;) {
+        std::array<uint8_t, kChunkHeaderSize> head{};
+        if (!file.seek(static_cast<int64_t>(position)) || file.read(head.data(), head.size()) != head.size())
+            return;
+        Core::ByteReader in(head, order);
+        ChunkRecord chunk{std::string(in.text(4)), {}, 0, position + kChunkHeaderSize, 0};
+        const std::size_t declared = chunk.declared = in.read<uint32_t>();
+        chunk.size = static_cast<std::size_t>(std::min<uint64_t>(declared, size - chunk.offset));
+
+        const bool isSamples = chunk.id == sampleChunkId() && !hasSampleChunk;
+        hasSampleChunk = hasSampleChunk || isSamples;
+        const std::size_t kept = isSamples ? std::min(chunk.size, kKeptSampleHead)
+                                 : chunk.size <= kMaxCopiedBody ? chunk.size
+                                                                : 0;
+        chunk.body.resize(kept);
+        if (file.read(chunk.body.data(), kept) != kept)
+            return;
+        position = chunk.offset + chunk.size + std::min<uint64_t>(declared % 2, size - chunk.offset - chunk.size);
+        chunks.push_back(std::move(chunk));
+    }
+}
+
+void CChunkFileReader::readBody(const ChunkRecord& chunk, std::size_t start, std::size_t length,
+                                std::size_t frameSize,
+                                const std::function<void(Core::ByteSpan piece, std::size_t firstFrame)>& decode) const {
+    start = std::min(start, chunk.size);
+    length = std::min(length, chunk.size - start);
+    if (frameSize == 0)
+        return;
+    const std::size_t frames = length / frameSize;
+    if (chunk.isWhole()) {
+        decode(Core::ByteSpan(chunk.body).subspan(start, frames * frameSize), 0);
+        return;
+    }
+    if (!openFile)
+        return;
+    const std::size_t framesPerPiece = std::max<std::size_t>(kPieceSize / frameSize, 1);
+    Core::Bytes piece(std::min(frames, framesPerPiece) * frameSize);
+    if (!openFile->seek(static_cast<int64_t>(chunk.offset + start)))
+        return;
+    for (std::size_t frame = 0; frame < frames; frame += framesPerPiece) {
+        const std::size_t wanted = std::min(frames - frame, framesPerPiece) * frameSize;
+        const std::size_t read = openFile->read(piece.data(), wanted);
+        decode(Core::ByteSpan(piece).first(read - read % frameSize), frame);
+        if (read != wanted)
+            return;
     }
 }
 

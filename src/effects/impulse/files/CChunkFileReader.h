@@ -4,13 +4,25 @@
 #include "CORE/Files.h"
 #include "effects/impulse/DecodedSamples.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+class StreamFile;
+
 /// The copy of one chunk. A body that claims to reach beyond the file ends with the file.
+///
+/// Of a file on disk the sample data is not copied: its record holds only the first bytes of the body, and the
+/// samples are read from the file when they are decoded. Nor are other bodies larger than `kMaxCopiedBody`.
 struct ChunkRecord {
     std::string id;
     Core::Bytes body;
+    std::size_t size = 0;      ///< of the whole body in the file
+    uint64_t offset = 0;       ///< of the body in the file
+    std::size_t declared = 0;  ///< as its header says, which may be more than the file holds
+
+    bool isWhole() const { return body.size() == size; }
 };
 
 /// What the readers of WAV and AIFF files share: both formats are a list of chunks behind a short header.
@@ -19,9 +31,14 @@ class CChunkFileReader {
 public:
     enum ErrorCode : int32_t { kFileNotFound = 100, kFileNotOpened = 101 };
 
-    virtual ~CChunkFileReader() = default;
+    /// Larger chunks that hold no samples are not kept; nothing that is read needs them.
+    static constexpr std::size_t kMaxCopiedBody = std::size_t{16} << 20;
 
-    /// Both forget the previous file. False for one that is damaged or whose samples can't be decoded.
+    CChunkFileReader();
+    virtual ~CChunkFileReader();
+
+    /// Both forget the previous file. False for one that is damaged or whose samples can't be decoded. A file on disk
+    /// stays open until `clear`, and its samples are read only by `getSamples`.
     bool load(const std::string& path);
     bool loadFromMemory(Core::ByteSpan file);
 
@@ -29,10 +46,12 @@ public:
     virtual float getSampleRate() const = 0;
     /// None without a format or without sample data.
     virtual std::optional<DecodedSamples> getSamples() const = 0;
+    /// As many as the headers announce, before any sample is read: at least as many as `getSamples` gives.
+    virtual std::size_t getAnnouncedFrameCount() const = 0;
 
     /// The first chunk with that id, or null.
     const ChunkRecord* findChunk(std::string_view id) const;
-    virtual void clear() { chunks.clear(); }
+    virtual void clear();
 
     /// The message of the last failure, and the code of the last one that had a code.
     const ErrorInfo& getLastError() const { return lastError; }
@@ -45,19 +64,31 @@ protected:
         std::string_view type;
         Core::ByteReader rest;
         std::size_t end;  ///< no chunk starts at or behind this position
+        std::endian order;
     };
 
     /// Adds the file's chunks to those that are there.
     virtual bool parseBytes(Core::ByteSpan file) = 0;
+    /// The id of the chunk that holds the samples.
+    virtual std::string_view sampleChunkId() const = 0;
 
     static Header readHeader(Core::ByteSpan file, std::endian order);
     void readChunks(Header& header);
+    /// Hands `length` bytes of the body from `start` on to `decode` in pieces of whole frames, from memory or from
+    /// the file, and so holds no more than one piece at a time. Ends early where the file does.
+    void readBody(const ChunkRecord& chunk, std::size_t start, std::size_t length, std::size_t frameSize,
+                  const std::function<void(Core::ByteSpan piece, std::size_t firstFrame)>& decode) const;
     /// Always false.
     bool fail(std::string message);
 
     std::vector<ChunkRecord> chunks;
 
 private:
+    /// The chunk walk over a file on disk.
+    void parseFile(StreamFile& file, std::size_t end, std::endian order);
+
+    std::unique_ptr<StreamFile> openFile;
+    bool walkingFile = false;  ///< while `load` parses
     ErrorInfo lastError;
 };
 

@@ -116,12 +116,22 @@ float CWaveFile::getSampleRate() const {
     return format ? static_cast<float>(format->sampleRate) : -1.0f;
 }
 
+std::size_t CWaveFile::getAnnouncedFrameCount() const {
+    const auto format = parseFormat(findChunk("fmt "));
+    const ChunkRecord* data = findChunk("data");
+    return format && data ? data->declared / format->layout.frameSize : 0;
+}
+
 std::optional<DecodedSamples> CWaveFile::getSamples() const {
     const auto format = parseFormat(findChunk("fmt "));
     const ChunkRecord* data = findChunk("data");
     if (!format || !data)
         return std::nullopt;
-    return format->layout.decode(data->body);
+    const SampleLayout& layout = format->layout;
+    DecodedSamples samples(data->size / layout.frameSize);
+    readBody(*data, 0, data->size, layout.frameSize,
+             [&](Core::ByteSpan piece, std::size_t firstFrame) { layout.decodeInto(piece, samples, firstFrame); });
+    return samples;
 }
 
 bool CWaveFile::write(const std::string& path, Channels channels, int frames) const {

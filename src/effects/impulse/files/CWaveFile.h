@@ -22,6 +22,7 @@ public:
 
     float getSampleRate() const override;
     std::optional<DecodedSamples> getSamples() const override;
+    std::size_t getAnnouncedFrameCount() const override;
     void clear() override;
 
     /// Reads an open file from its start, keeping the chunks and texts that were read before.
@@ -47,5 +48,6 @@ public:
 
 private:
     bool parseBytes(Core::ByteSpan file) override;
+    std::string_view sampleChunkId() const override { return "data"; }
     Core::Bytes buildFormatBody() const;
 };

@@ -62,12 +62,17 @@ std::size_t SampleLayout::bytesPerSample(Encoding encoding) {
 }
 
 DecodedSamples SampleLayout::decode(Core::ByteSpan data) const {
-    const bool hasRight = encoding == Signed24 ? channels >= 2 : channels == 2;
     DecodedSamples samples(data.size() / frameSize);
-    for (std::size_t i = 0; i < samples.left.size(); ++i) {
-        Core::ByteReader frame(data.subspan(i * frameSize, frameSize), byteOrder);
+    decodeInto(data, samples, 0);
+    return samples;
+}
+
+void SampleLayout::decodeInto(Core::ByteSpan data, DecodedSamples& samples, std::size_t firstFrame) const {
+    const bool hasRight = encoding == Signed24 ? channels >= 2 : channels == 2;
+    const std::size_t end = std::min(samples.left.size(), firstFrame + data.size() / frameSize);
+    for (std::size_t i = firstFrame; i < end; ++i) {
+        Core::ByteReader frame(data.subspan((i - firstFrame) * frameSize, frameSize), byteOrder);
         samples.left[i] = readSample(frame, *this);
         samples.right[i] = hasRight ? readSample(frame, *this) : samples.left[i];
     }
-    return samples;
 }

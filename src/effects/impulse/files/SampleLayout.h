@@ -23,6 +23,8 @@ struct SampleLayout {
     /// Every whole frame of a valid layout; floats that are NaN or absurdly large become 0. Mono goes to both sides,
     /// and so does the first of more than two channels, except that 24-bit integers give their first two.
     DecodedSamples decode(Core::ByteSpan data) const;
+    /// As `decode`, into the frames from `firstFrame` on; those beyond the end of `samples` are left out.
+    void decodeInto(Core::ByteSpan data, DecodedSamples& samples, std::size_t firstFrame) const;
 
     Encoding encoding;
     std::endian byteOrder;

@@ -5,6 +5,7 @@
 #include "effects/impulse/editor/CFXImpulseScope.h"
 #include "effects/impulse/editor/CMTOptionView.h"
 #include "effects/impulse/editor/ImpulseLayout.h"
+#include "framework/CSettingStore.h"
 #include "gui/controls/CTextLabel.h"
 #include "gui/controls/Moxel_AnimKnob.h"
 #include "gui/controls/Moxel_TextEdit.h"
@@ -83,6 +84,23 @@ TEST_F(ImpulseEditor, TheLoadButtonBringsAnImpulseThatOutlastsTheWindow) {
     EXPECT_EQ(FakeFileDialog::lastRequest().title, "Select Impulse");
     EXPECT_NE(FakeFileDialog::lastRequest().directory.find("yox-test-"), std::string::npos);
     EXPECT_TRUE(showsLabel("Hall"));
+    EXPECT_TRUE(FakeSystem::shownBoxes().empty());
+}
+
+TEST_F(ImpulseEditor, AProjectWithoutAnImpulseLeavesNoneWhateverWasLoaded) {
+    const Core::Bytes project = CFXImpulse().saveState();
+    pick(hall);
+    ASSERT_TRUE(showsLabel("Hall"));
+
+    effect.loadState(project);
+    tick();
+    EXPECT_TRUE(showsLabel("no file"));
+    EXPECT_EQ(heardPeak(), std::make_pair(0, 2 / kWetScale)) << "the input passes";
+    CSettingStore saved;
+    ASSERT_TRUE(saved.parse(effect.saveState()));
+    CImpulseState impulse;
+    ASSERT_TRUE(impulse.unpack(*saved.getData("IMPULSE")));
+    EXPECT_EQ(impulse.getFrameCount(), 0);
     EXPECT_TRUE(FakeSystem::shownBoxes().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "effects/impulse/Impulses.h"
 #include "CORE/Registry.h"
+#include "framework/CSettingStore.h"
 #include "support/native/CORE/FakeSystem.h"
 #include "support/plugin_rig/PluginRig.h"
 
@@ -15,6 +16,8 @@ using enum Impulse::Parameter;
 
 /// While this isn't negative, only so many more aligned blocks can be had.
 std::atomic<int> alignedBlocksLeft{-1};
+/// What the convolvers and their transforms have asked for.
+std::atomic<int64_t> alignedBytes{0};
 
 }  // namespace
 
@@ -23,6 +26,7 @@ void* operator new(std::size_t size, std::align_val_t alignment, const std::noth
         return nullptr;
     if (alignedBlocksLeft > 0)
         --alignedBlocksLeft;
+    alignedBytes += static_cast<int64_t>(size);
     return operator new(size, alignment);
 }
 
@@ -71,6 +75,30 @@ TEST_F(Processor, AProjectKeepsItsImpulseWhenTheFileIsGone) {
     effect.loadState(project);
     EXPECT_EQ(effect.saveState(), project);
     EXPECT_LT(distance(run(spike(30000)), original), 1e-5f);
+}
+
+TEST_F(Processor, AStateIsRenderedOnceWithTheParametersThatStay) {
+    load(stereoNoise(40000, 1));
+    parameter(kImpulsePitch).setValue(-12);
+    alignedBytes = 0;
+    effect.impulseParameterChanged(kImpulsePitch);
+    const int64_t oneRendering = alignedBytes.exchange(0);
+    effect.reset();
+    const DecodedSamples heard = run(spike(90000));
+
+    // The container's own parameters are those of a new instance, and the parameters' record overrules them.
+    CSettingStore saved;
+    ASSERT_TRUE(saved.parse(effect.saveState()));
+    CSettingStore state;
+    state.addData("IMPULSE", containerOf(stereoNoise(40000, 1), {}, "C:\\Rooms\\Noise.wav"));
+    state.addData("PP_DATA", *saved.getData("PP_DATA"));
+    load(spike(100));
+    alignedBytes = 0;
+    effect.loadState(state.serialize());
+    EXPECT_LT(alignedBytes, oneRendering * 11 / 10);
+    EXPECT_EQ(parameter(kImpulsePitch).getValue(), -12);
+    effect.reset();
+    EXPECT_LT(distance(run(spike(90000)), heard), 1e-6f);
 }
 
 TEST_F(Processor, ABareContainerBecomesPlainValues) {

@@ -1,0 +1,181 @@
+#include "effects/impulse/CImpulseEngine.h"
+#include "effects/impulse/Impulses.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+/// Bytes handed out through `new` and not yet given back, and the most there were since the last `restartPeak`.
+std::atomic<int64_t> bytesInUse{0};
+std::atomic<int64_t> peakBytes{0};
+
+void* allocate(std::size_t size, std::size_t alignment) {
+    // The size lies just before the block.
+    alignment = std::max(alignment, alignof(std::max_align_t));
+    auto* start = static_cast<char*>(std::malloc(size + alignment));
+    if (!start)
+        return nullptr;
+    char* block = start + alignment;
+    reinterpret_cast<std::size_t*>(block)[-1] = size;
+    reinterpret_cast<std::size_t*>(block)[-2] = alignment;
+    const int64_t now = bytesInUse += static_cast<int64_t>(size);
+    for (int64_t peak = peakBytes; now > peak && !peakBytes.compare_exchange_weak(peak, now);) {
+    }
+    return block;
+}
+
+void release(void* block) noexcept {
+    if (!block)
+        return;
+    const std::size_t size = static_cast<std::size_t*>(block)[-1];
+    const std::size_t alignment = static_cast<std::size_t*>(block)[-2];
+    bytesInUse -= static_cast<int64_t>(size);
+    std::free(static_cast<char*>(block) - alignment);
+}
+
+void* allocateOrThrow(std::size_t size, std::size_t alignment) {
+    void* block = allocate(size, alignment);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocateOrThrow(size, 0); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size, 0); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size, 0); }
+void* operator new(std::size_t size, std::align_val_t a) { return allocateOrThrow(size, std::size_t(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return allocateOrThrow(size, std::size_t(a)); }
+void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return allocate(size, std::size_t(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return allocate(size, std::size_t(a));
+}
+void operator delete(void* block) noexcept { release(block); }
+void operator delete[](void* block) noexcept { release(block); }
+void operator delete(void* block, std::size_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t) noexcept { release(block); }
+void operator delete(void* block, std::align_val_t) noexcept { release(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { release(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { release(block); }
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { release(block); }
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { release(block); }
+
+namespace {
+
+using enum Impulse::Parameter;
+
+constexpr int64_t kMiB = 1 << 20;
+
+/// What a change of the impulse held at its peak, and what it left in use.
+struct Held {
+    int64_t peak;
+    int64_t kept;
+};
+
+template <class Change>
+Held measure(Change change) {
+    const int64_t before = bytesInUse;
+    peakBytes = before;
+    change();
+    return {peakBytes - before, bytesInUse - before};
+}
+
+int64_t bytesOf(int frames) {
+    return int64_t{frames} * 2 * sizeof(float);
+}
+
+/// Without an impulse, and so without partitions; one octave down, the longest rendering there is.
+class Engine : public CImpulseEngine {
+public:
+    Engine() {
+        setBlockSize(512);
+        setParameter(kImpulsePitch, -1);
+    }
+};
+
+/// Announces so many frames of 16-bit stereo at 44100 Hz, and holds none of them.
+std::string emptyWave(uint32_t frames) {
+    Core::ByteWriter out;
+    out.text("RIFF");
+    out.write<uint32_t>(36 + frames * 4);
+    out.text("WAVEfmt ");
+    for (const uint32_t field : {16u, 0x20001u, 44100u, 44100u * 4, 0x100004u})
+        out.write<uint32_t>(field);
+    out.text("data");
+    out.write<uint32_t>(frames * 4);
+    return std::string(Core::asText(out.data()));
+}
+
+std::string emptyAiff(int32_t frames) {
+    Core::ByteWriter out(std::endian::big);
+    out.text("FORM");
+    out.write<uint32_t>(4 + 26 + 16 + static_cast<uint32_t>(frames) * 4);
+    out.text("AIFFCOMM");
+    out.write<uint32_t>(18);
+    out.write<int16_t>(2);
+    out.write<int32_t>(frames);
+    out.write<int16_t>(16);
+    out.bytes(Core::asBytes("\x40\x0E\xAC\x44\0\0\0\0\0\0", 10));  // 44100
+    out.text("SSND");
+    out.write<uint32_t>(8 + static_cast<uint32_t>(frames) * 4);
+    out.zeros(8);
+    return std::string(Core::asText(out.data()));
+}
+
+TEST(ImpulseMemory, AFileThatIsTooLongIsRefusedBeforeItsSamplesAreRead) {
+    const TempFolder folder;
+    constexpr int kLongest = CImpulseEngine::kMaxImpulseFrames;
+    const std::string refused[] = {folder.write("Header.wav", emptyWave(kLongest + 1)),
+                                   folder.write("Header.aif", emptyAiff(kLongest + 1)),
+                                   writeWave(folder, "Slow.wav", spike(301), 1)};
+    for (const std::string& path : refused) {
+        Engine engine;
+        engine.loadImpulseFile(writeWave(folder, "Hall.wav", spike(100)));
+        const Held held = measure([&] { engine.loadImpulseFile(path); });
+        EXPECT_TRUE(engine.hasImpulseError()) << path;
+        EXPECT_EQ(engine.getImpulseName(), "Hall");
+        EXPECT_LT(held.peak, kMiB) << path;
+    }
+
+}
+
+/// A reader holds the samples that it decodes, and a piece of the file at a time.
+TEST(ImpulseMemory, AFileIsReadWithoutACopyOfIt) {
+    const TempFolder folder;
+    constexpr int kFrames = 20 * 44100;
+    const std::string path = writeWave(folder, "Room.wav", stereoNoise(kFrames, 1));
+    CWaveFile reader;
+    std::optional<DecodedSamples> samples;
+    const Held held = measure([&] {
+        ASSERT_TRUE(reader.load(path));
+        samples = reader.getSamples();
+    });
+    ASSERT_EQ(samples->frames(), kFrames);
+    EXPECT_LE(held.peak, bytesOf(kFrames) + 2 * kMiB);
+}
+
+/// Beside the convolvers' partitions, which stay as long as the impulse, a restored state holds its own 16-bit samples
+/// and the impulse in floats; not the impulse as it is rendered.
+TEST(ImpulseMemory, AStateIsRestoredWithoutCopiesOfItsSamples) {
+    constexpr int kSeconds = 20;
+    const int frames = kSeconds * 44100;
+    const Core::Bytes state = containerOf(stereoNoise(frames, 1));
+    Engine engine;
+    const Held held = measure([&] { engine.setState(state); });
+    ASSERT_EQ(engine.getRawFrames(), frames);
+    const int64_t partitions = held.kept - bytesOf(frames);
+    EXPECT_LE(held.peak - partitions, 3 * bytesOf(frames) / 2 + kMiB) << "its 16-bit samples and its floats";
+}
+
+}  // namespace
