@@ -79,13 +79,13 @@ double measureAndPrint(const Case& benchCase, int blockSize) {
 
 void printHeading() {
     constexpr const char* kColumns = "ns/frame  x real worst us";
-    std::printf("%-40s | blocks of %-15d | blocks of %-15d |\n", "Stereo at 44100 Hz, one core", kLargeBlock,
+    std::printf("%-46s | blocks of %-15d | blocks of %-15d |\n", "Stereo at 44100 Hz, one core", kLargeBlock,
                 kSmallBlock);
-    std::printf("%-40s | %s | %s | target\n", "", kColumns, kColumns);
+    std::printf("%-46s | %s | %s | target\n", "", kColumns, kColumns);
 }
 
 void measureAndPrint(const Case& benchCase) {
-    std::printf("%-40s", benchCase.name.c_str());
+    std::printf("%-46s", benchCase.name.c_str());
     const double nanoseconds = measureAndPrint(benchCase, kLargeBlock);
     const double timesRealTime = 1e9 / Host::kDefaultRate / nanoseconds;
     measureAndPrint(benchCase, kSmallBlock);

@@ -74,9 +74,12 @@ int main(int argc, char** argv) try {
     if (command == "audio") {
         benchAudio(filter);
     } else if (command == "plugins") {
-        for (const Case& benchCase : selectCases(filter))
+        const std::vector<Case> cases = selectCases(filter);
+        for (const Case& benchCase : cases)
             if (!benchCase.plugin.empty())
                 std::puts(benchCase.plugin.c_str());
+        for (const std::string& name : editorPlugins(cases))
+            std::puts(name.c_str());
     } else if (command == "instances" && !arguments.empty()) {
         measureAndPrintInstances(arguments);
     } else if (command == "fft" && arguments.size() == 2 * std::size(kFftLengths)) {
