@@ -2,7 +2,26 @@
 
 #include "framework/Runaway.h"
 
+#include <xmmintrin.h>
+
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+/// As `std::swap_ranges`, four samples at a time, which the compiler does not manage by itself.
+void swapSamples(float* a, float* b, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128 fromA = _mm_loadu_ps(a + i);
+        _mm_storeu_ps(a + i, _mm_loadu_ps(b + i));
+        _mm_storeu_ps(b + i, fromA);
+    }
+    for (; i < count; ++i)
+        std::swap(a[i], b[i]);
+}
+
+}  // namespace
 
 void LatencyDelay::reserve(int capacity) {
     if (capacity > std::ssize(left)) {
@@ -33,8 +52,8 @@ void LatencyDelay::process(const float* inLeft, const float* inRight, float* out
     if (inRight != outRight)
         std::copy_n(inRight, frames, outRight);
     forEachRun(frames, [&](int start, int count) {
-        std::swap_ranges(outLeft + start, outLeft + start + count, &left[position]);
-        std::swap_ranges(outRight + start, outRight + start + count, &right[position]);
+        swapSamples(outLeft + start, &left[position], count);
+        swapSamples(outRight + start, &right[position], count);
     });
 }
 

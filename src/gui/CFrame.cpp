@@ -59,8 +59,9 @@ void CFrame::draw(CDrawContext* context) {
     for (const CRect& rect : drawList)
         CFrame::drawRect(context, rect);
     context->resetClipRect();
-    if (drawList.getCount() > 0)
-        invalidRect(size);
+    // Only what was drawn goes to the screen: the rest of the window shows the same pixels as before.
+    for (const CRect& rect : drawList)
+        invalidRect(rect);
 }
 
 void CFrame::drawRect(CDrawContext* context, const CRect& updateRect) {

@@ -66,29 +66,33 @@ private:
     Host::Stereo output;
 };
 
-/// Prints the three columns of one block size, and returns the multiple of real time.
+/// Prints the three columns of one block size, and returns the nanoseconds a frame.
 double measureAndPrint(const Case& benchCase, int blockSize) {
     Player player(benchCase, blockSize);
     const double nanoseconds = player.nanosecondsPerFrame();
     const double timesRealTime = 1e9 / Host::kDefaultRate / nanoseconds;
     std::printf(" | %8.1f %7.0f %8.1f", nanoseconds, timesRealTime, player.slowestBlockMicroseconds());
-    return timesRealTime;
+    return nanoseconds;
 }
 
 }  // namespace
 
 void printHeading() {
     constexpr const char* kColumns = "ns/frame  x real worst us";
-    std::printf("%-40s | blocks of %-15d | blocks of %-15d |\n", "Stereo at 44100 Hz, one core", kLargeBlock,
+    std::printf("%-46s | blocks of %-15d | blocks of %-15d |\n", "Stereo at 44100 Hz, one core", kLargeBlock,
                 kSmallBlock);
-    std::printf("%-40s | %s | %s | target\n", "", kColumns, kColumns);
+    std::printf("%-46s | %s | %s | target\n", "", kColumns, kColumns);
 }
 
 void measureAndPrint(const Case& benchCase) {
-    std::printf("%-40s", benchCase.name.c_str());
-    const double timesRealTime = measureAndPrint(benchCase, kLargeBlock);
+    std::printf("%-46s", benchCase.name.c_str());
+    const double nanoseconds = measureAndPrint(benchCase, kLargeBlock);
+    const double timesRealTime = 1e9 / Host::kDefaultRate / nanoseconds;
     measureAndPrint(benchCase, kSmallBlock);
-    if (benchCase.target > 0)
+    if (benchCase.atMostNanoseconds > 0)
+        std::printf(" | %4.1f ns %s\n", benchCase.atMostNanoseconds,
+                    nanoseconds <= benchCase.atMostNanoseconds ? "met" : "MISSED");
+    else if (benchCase.target > 0)
         std::printf(" | %6d %s\n", benchCase.target, timesRealTime >= benchCase.target ? "met" : "MISSED");
     else
         std::printf(" |\n");

@@ -22,6 +22,7 @@ struct Case {
     int target;          ///< times real time at blocks of 512; 0 for none
     Input input;
     std::function<Processor(int blockSize)> create;
+    double atMostNanoseconds = 0.0;  ///< a frame at blocks of 512, in place of `target`; 0 for none
 };
 
 /// The chain that all plug-ins share, around an effect that does nothing.

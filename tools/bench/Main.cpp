@@ -81,9 +81,12 @@ int main(int argc, char** argv) try {
     if (command == "audio") {
         benchAudio(filter);
     } else if (command == "plugins") {
-        for (const Case& benchCase : selectCases(filter))
+        const std::vector<Case> cases = selectCases(filter);
+        for (const Case& benchCase : cases)
             if (!benchCase.plugin.empty())
                 std::puts(benchCase.plugin.c_str());
+        for (const std::string& name : editorPlugins(cases))
+            std::puts(name.c_str());
     } else if (command == "worst" && arguments.size() <= 2) {
         std::vector<std::string> plugins = pluginNames();
         std::erase_if(plugins, [&](const std::string& name) { return !contains(name, filter); });

@@ -12,6 +12,7 @@ struct Row {
     std::vector<Host::Setting> settings = {};
     Input input = Input::Noise;
     void (*prepare)(Host::Plugin&) = nullptr;  ///< for what settings cannot do
+    double atMostNanoseconds = 0.0;            ///< a frame, in place of `target`
 };
 
 void loadImpulseOfThreeSeconds(Host::Plugin& plugin) {
@@ -21,6 +22,9 @@ void loadImpulseOfThreeSeconds(Host::Plugin& plugin) {
 std::vector<Row> rows() {
     const std::vector<Host::Setting> threeBandsDriven{
         {"DistLevelB0", 0.7f}, {"DistLevelB1", 0.7f}, {"DistLevelB2", 0.7f}};
+    const std::vector<Host::Setting> fourBands{{"EQ1_Gain", 3}, {"EQ2_Gain", -3}, {"EQ3_Gain", 3}, {"EQ4_Gain", -3}};
+    std::vector<Host::Setting> fourBandsWithoutLimiter = fourBands;
+    fourBandsWithoutLimiter.push_back({"Output Limiter", 0});
     return {
         // Distortion
         {"YOX Distortion", "digital", 1200, {{"DistLevel", 0.7f}}},
@@ -66,7 +70,16 @@ std::vector<Row> rows() {
         {"YOX Chorus", "four stages", 0, {{"ChorusStages", 4}}},
 
         // Equalizer
-        {"YOX Equalizer", "four bands", 1500, {{"EQ1_Gain", 3}, {"EQ2_Gain", -3}, {"EQ3_Gain", 3}, {"EQ4_Gain", -3}}},
+        {.plugin = "YOX Equalizer",
+         .variant = "four bands",
+         .target = 0,
+         .settings = fourBands,
+         .atMostNanoseconds = 12},
+        {.plugin = "YOX Equalizer",
+         .variant = "four bands, output limiter off",
+         .target = 0,
+         .settings = fourBandsWithoutLimiter,
+         .atMostNanoseconds = 8},
         {"YOX Equalizer", "silence", 1500, {{"EQ1_Gain", 3}, {"EQ2_Type", 3}}, Input::Silence},
 
         // Impulse
@@ -105,7 +118,7 @@ std::vector<Case> pluginCases() {
     std::vector<Case> cases;
     for (const Row& row : rows())
         cases.push_back({std::string(row.plugin) + (*row.variant ? ", " : "") + row.variant, row.plugin, row.target,
-                         row.input, [row](int blockSize) { return load(row, blockSize); }});
+                         row.input, [row](int blockSize) { return load(row, blockSize); }, row.atMostNanoseconds});
     return cases;
 }
 

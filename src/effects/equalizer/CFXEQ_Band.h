@@ -4,6 +4,10 @@
 #include "effects/equalizer/EqBandDesign.h"
 #include "effects/equalizer/EqParameters.h"
 
+namespace Eq {
+class Cascade;
+}
+
 /// [audio] One band of the equalizer: a stereo biquad whose coefficients follow its settings at once.
 class CFXEQ_Band {
 public:
@@ -13,7 +17,7 @@ public:
     void reset() { x1 = x2 = y1 = y2 = StereoFrame{}; }
     bool isEnabled() const { return enabled; }
 
-    /// Direct form I.
+    /// Direct form I. The equalizer runs its bands through `Eq::filterInSeries`, which gives the same output.
     StereoFrame process(StereoFrame x) {
         const StereoFrame y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2 + kDenormalGuard;
         x2 = x1;
@@ -24,6 +28,8 @@ public:
     }
 
 private:
+    friend class Eq::Cascade;  // runs several bands side by side, with the same arithmetic
+
     static constexpr float kDenormalGuard = 1e-24f;
 
     void designCoefficients();

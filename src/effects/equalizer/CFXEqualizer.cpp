@@ -1,33 +1,10 @@
 #include "effects/equalizer/CFXEqualizer.h"
 
 #include "dsp/FastMath.h"
+#include "effects/equalizer/EqCascade.h"
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-using BandList = std::array<CFXEQ_Band*, Eq::kBandCount>;
-
-/// Takes each frame through all the listed bands before the next, so that their recursions overlap in the processor.
-template <size_t... kIndex>
-void filterInSeries([[maybe_unused]] const BandList& list, const StereoBuffer& in, StereoBuffer& out, int frames) {
-    // Copies, which no write to the output can alias.
-    [[maybe_unused]] std::array<CFXEQ_Band, sizeof...(kIndex)> series{*list[kIndex]...};
-    for (int i = 0; i < frames; ++i) {
-        StereoFrame frame{in.left[i], in.right[i]};
-        ((frame = series[kIndex].process(frame)), ...);
-        out.left[i] = frame[0];
-        out.right[i] = frame[1];
-    }
-    ((*list[kIndex] = series[kIndex]), ...);
-}
-
-/// By the number of bands that are on.
-constexpr std::array kFilters{filterInSeries<>, filterInSeries<0>, filterInSeries<0, 1>, filterInSeries<0, 1, 2>,
-                              filterInSeries<0, 1, 2, 3>};
-
-}  // namespace
 
 /// A load sets the band switches and the bypass together. While this exists the bypass leaves the switches alone; at
 /// the end it takes the loaded ones for those to come back to.
@@ -57,13 +34,13 @@ CFXEqualizer::CFXEqualizer()
 // Audio
 
 void CFXEqualizer::render(const Block& block) {
-    BandList enabled{};
+    std::array<CFXEQ_Band*, Eq::kBandCount> enabled{};
     size_t count = 0;
     for (CFXEQ_Band& band : bands) {
         if (band.isEnabled())
             enabled[count++] = &band;
     }
-    kFilters[count](enabled, block.in, block.out, block.frames);
+    Eq::filterInSeries(std::span(enabled).first(count), block.in, block.out, block.frames);
     tail.countWholeBlock(block.out, block.frames);
     feedAnalyser(block.out, block.frames);
 }
