@@ -111,11 +111,12 @@ void CMultimodeDelay::runMonoWith(FeedbackChain::Lanes& loopState, FX::CVibrato:
     for (int first = 0; first < frames;) {
         const int n = std::min({kStretch, frames - first, ring.length});
         ring.peek(echoes, n);
-        for (int k = 0; k < n; ++k) {
+        const auto frameInput = [&](int k) {
             const int i = first + k;
             out.left[i] = out.right[i] = sweep.sample<kVibratoAtRest>(echoes[k]);
-            next[k] = loop.mono<kLofiPasses>(echoes[k] * gain + input(i));
-        }
+            return _mm_set_ss(echoes[k] * gain + input(i));
+        };
+        loop.run<false, kLofiPasses>(n, frameInput, [&](int k, __m128 y) { _mm_store_ss(&next[k], y); });
         ring.write(next, n);
         first += n;
     }
@@ -161,17 +162,20 @@ void CMultimodeDelay::runStereoWith(FeedbackChain::Lanes& loopState, FX::CVibrat
         const int n = std::min({kStretch, frames - first, reach});
         left.peek(echoLeft, n);
         right.peek(echoRight, n);
-        for (int k = 0; k < n; ++k) {
+        const auto frameInput = [&](int k) {
             const int i = first + k;
             const Frame echo{echoLeft[k], echoRight[k]};
             sweep.stereoFrame<kVibratoAtRest>(echo.left, echo.right, &out.left[i], &out.right[i]);
             const Frame next = feed(i, echo);
-            const __m128 y = loop.stereo<kLofiPasses>(_mm_setr_ps(next.left, next.right, 0.0f, 0.0f));
+            return _mm_setr_ps(next.left, next.right, 0.0f, 0.0f);
+        };
+        const auto frameOutput = [&](int k, __m128 y) {
             _mm_store_ss(&nextLeft[k], y);
             _mm_store_ss(&nextRight[k], _mm_shuffle_ps(y, y, 1));
             if constexpr (kWatchesSilence)
                 silent = countSilentFrame(silent, nextLeft[k], nextRight[k]);
-        }
+        };
+        loop.run<true, kLofiPasses>(n, frameInput, frameOutput);
         left.write(nextLeft, n);
         right.write(nextRight, n);
         first += n;

@@ -77,17 +77,19 @@ TEST(DelayFeedbackChain, ItsLanesGiveWhatItGivesFrameByFrame) {
                 const int end =
                     std::min({start + stretchAt(start), kFrames, start < kFrames / 2 ? kFrames / 2 : kFrames});
                 FeedbackChain::Lanes run(lanes);
+                const auto input = [&](int k) { return _mm_setr_ps(left[start + k], right[start + k], 0.0f, 0.0f); };
+                const auto output = [&](int k, __m128 y) {
+                    left[start + k] = _mm_cvtss_f32(y);
+                    if (stereo)
+                        right[start + k] = _mm_cvtss_f32(_mm_shuffle_ps(y, y, 1));
+                };
                 const bool passes = run.passesLofiUnchanged();
-                for (int i = start; i < end; ++i) {
-                    const __m128 x = _mm_setr_ps(left[i], right[i], 0.0f, 0.0f);
-                    if (stereo) {
-                        const __m128 y = passes ? run.stereo<true>(x) : run.stereo<false>(x);
-                        left[i] = _mm_cvtss_f32(y);
-                        right[i] = _mm_cvtss_f32(_mm_shuffle_ps(y, y, 1));
-                    } else {
-                        left[i] = passes ? run.mono<true>(left[i]) : run.mono<false>(left[i]);
-                    }
-                }
+                if (stereo)
+                    passes ? run.run<true, true>(end - start, input, output)
+                           : run.run<true, false>(end - start, input, output);
+                else
+                    passes ? run.run<false, true>(end - start, input, output)
+                           : run.run<false, false>(end - start, input, output);
                 stereo ? run.finishStereo(lanes) : run.finishMono(lanes);
                 start = end;
             }
