@@ -134,7 +134,8 @@ private:
 
 /// `processSample` and `processStereoFrame` for a run of frames, with the glides, the sweep and the write index in
 /// locals that the compiler can keep in registers. While it lives the vibrato is not to be used; `finish` hands the
-/// state back. A depth and a fade that rounding has brought to rest stay there, so a run at rest skips their glides.
+/// state back. A depth and a fade that rounding has brought to rest stay there, so a run at rest skips their glides;
+/// at rest the fade is fully open too, and the sweep's multiplication by it, which would change nothing, is left out.
 class CVibrato::Run {
 public:
     explicit Run(CVibrato& vibrato)
@@ -142,15 +143,16 @@ public:
           smoothedDelay(vibrato.smoothedDelay), smoothedDepth(vibrato.smoothedDepth),
           smoothedActive(vibrato.smoothedActive), depthTarget(vibrato.depthTarget), active(vibrato.active) {}
 
-    /// True if the depth and the fade would not move in this run.
+    /// True if the depth and the fade would not move in this run, the fade being fully open.
     bool atRest() const {
-        return restsAt(smoothedDepth, depthTarget, kGlideStep) && restsAt(smoothedActive, active, kActiveStep);
+        return smoothedActive == 1.0f && restsAt(smoothedDepth, depthTarget, kGlideStep) &&
+               restsAt(smoothedActive, active, kActiveStep);
     }
 
     template <bool kAtRest>
     [[gnu::always_inline]] float sample(float x) {
         glideDepthAndActive<kAtRest>();
-        const float y = readAt(line1, writeIndex, glideDelay());
+        const float y = readAt(line1, writeIndex, glideDelay<kAtRest>());
         line1[writeIndex] = x;
         advance();
         return y;
@@ -161,7 +163,7 @@ public:
         glideDepthAndActive<kAtRest>();
         if constexpr (!kAtRest)
             glide(smoothedActive, active, kActiveStep);
-        const float distance = glideDelay();
+        const float distance = glideDelay<kAtRest>();
         const float delayedLeft = readAt(line1, writeIndex, distance);
         const float delayedRight = readAt(line2, writeIndex, distance);
         line1[writeIndex] = left;
@@ -188,8 +190,12 @@ private:
         }
     }
 
+    template <bool kAtRest>
     float glideDelay() {
-        glide(smoothedDelay, smoothedDepth * (1.0 + sweep.next()) * smoothedActive, kGlideStep);
+        double target = smoothedDepth * (1.0 + sweep.next());
+        if constexpr (!kAtRest)
+            target *= smoothedActive;
+        glide(smoothedDelay, target, kGlideStep);
         return smoothedDelay = limited(smoothedDelay);
     }
 
