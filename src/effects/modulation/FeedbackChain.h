@@ -173,17 +173,11 @@ private:
                     _mm_movelh_ps(m1, y2)};
         }
 
-        /// The second filter on the last frame of a run, whose output it returns.
-        [[gnu::always_inline]] __m128 end(const Wave& wave) {
-            const Wave& w = wave;
-            const Coefficients& c = coefficients;
-            const __m128 total =
-                _mm_sub_ps(_mm_sub_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(highHalf(c.b0), w.q1),
-                                                            _mm_mul_ps(highHalf(c.b1), highHalf(w.p1))),
-                                                 _mm_mul_ps(highHalf(c.b2), highHalf(w.p2))),
-                                      _mm_mul_ps(highHalf(c.a1), highHalf(w.q1))),
-                           _mm_mul_ps(highHalf(c.a2), highHalf(w.q2)));
-            const __m128 y = Coefficients::guarded(total);
+        /// The second filter on the last frame of a run, whose output it returns. Its lanes, the high ones, take in
+        /// what the first put out last.
+        [[gnu::always_inline]] __m128 end(const Wave& w) {
+            const __m128 total = coefficients.sum(_mm_movelh_ps(w.q1, w.q1), w.p1, w.p2, w.q1, w.q2);
+            const __m128 y = Coefficients::guarded(highHalf(total));
             x1 = w.p1;
             x2 = w.p2;
             m1 = w.q1;
