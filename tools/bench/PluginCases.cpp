@@ -52,7 +52,7 @@ std::vector<Row> rows() {
         {"YOX Spanlink", "", 1100, {{"DelayRight", 12}, {"StereoLevel", 150}}},
 
         // Delay
-        {"YOX Delay", "", 600},
+        {"YOX Delay", "", 650},
         {"YOX Delay", "every stage", 0, {{"DelayType", 6}, {"Modulation", 1}, {"Ghost Q", 0.5f}, {"Lofi", -0.5f}}},
         {"YOX Delay", "silence", 600, {}, Input::Silence},
 

@@ -42,11 +42,21 @@ struct CMultimodeDelay::Ring {
 
     Ring(float* first, int samples, int position) : start(first), length(samples), head(position % samples) {}
 
-    float read() const { return start[head]; }
+    /// What the next `n` reads would give, `n` being at most the length; the head stays.
+    void peek(float* to, int n) const {
+        const int beforeEnd = std::min(n, length - head);
+        std::copy_n(start + head, beforeEnd, to);
+        std::copy_n(start, n - beforeEnd, to + beforeEnd);
+    }
 
-    void write(float sample) {
-        start[head] = sample;
-        head = head + 1 < length ? head + 1 : 0;
+    /// Writes `n` samples, at most the length, as many calls of `write` would.
+    void write(const float* from, int n) {
+        const int beforeEnd = std::min(n, length - head);
+        std::copy_n(from, beforeEnd, start + head);
+        std::copy_n(from + beforeEnd, n - beforeEnd, start);
+        head += n;
+        if (head >= length)
+            head -= length;
     }
 };
 
@@ -54,6 +64,14 @@ struct CMultimodeDelay::Frame {
     float left;
     float right;
 };
+
+namespace {
+
+/// The loops below take the echoes of up to this many frames at a time from the store, and put the frames for the
+/// store back at the end.
+constexpr int kStretch = 256;
+
+}  // namespace
 
 CMultimodeDelay::CMultimodeDelay()
     : store(std::make_unique<MEMORY::CFloatBuffer>(kStoreMargin * 2)), capacity(store->length()),
@@ -65,55 +83,128 @@ CMultimodeDelay::CMultimodeDelay()
     chain.design(settings);
 }
 
-// Both loops work on a copy of the chain, which the compiler can keep apart from the samples that they write.
+// The loops work frame by frame, in the order of the signal path, on copies of the chain and the vibrato that the
+// compiler can keep in registers. Whatever a frame writes into the store is read `reach` frames later at the
+// earliest, so a stretch of up to that many frames can take all its echoes first and write all its results last.
 
 /// `input(i)` is what frame i adds to the loop.
 template <class Input>
 void CMultimodeDelay::runMono(StereoBuffer& out, int frames, Input input) {
     Ring ring(store->data(), delayLength, headA);
-    FeedbackChain loop = chain;
-    for (int i = 0; i < frames; ++i) {
-        const float echo = ring.read();
-        out.left[i] = out.right[i] = vibrato.processSample(echo);
-        ring.write(loop.processMono(echo * feedback + input(i)));
-    }
-    chain = loop;
+    FeedbackChain::Lanes loop(chain);
+    FX::CVibrato::Run sweep(vibrato);
+    const bool atRest = sweep.atRest();
+    if (loop.passesLofiUnchanged())
+        atRest ? runMonoWith<true, true>(loop, sweep, ring, out, frames, input)
+               : runMonoWith<true, false>(loop, sweep, ring, out, frames, input);
+    else
+        atRest ? runMonoWith<false, true>(loop, sweep, ring, out, frames, input)
+               : runMonoWith<false, false>(loop, sweep, ring, out, frames, input);
+    loop.finishMono(chain);
+    sweep.finish(vibrato);
     headA = ring.head;
+}
+
+template <bool kLofiPasses, bool kVibratoAtRest, class Input>
+void CMultimodeDelay::runMonoWith(FeedbackChain::Lanes& loopState, FX::CVibrato::Run& sweepState, Ring& ring,
+                                  StereoBuffer& out, int frames, Input& input) {
+    // Copies whose address is never taken, for the compiler to keep in registers.
+    FeedbackChain::Lanes loop = loopState;
+    FX::CVibrato::Run sweep = sweepState;
+    const float gain = feedback;
+    float echoes[kStretch];
+    float next[kStretch];
+    for (int first = 0; first < frames;) {
+        const int n = std::min({kStretch, frames - first, ring.length});
+        ring.peek(echoes, n);
+        const auto frameInput = [&](int k) {
+            const int i = first + k;
+            out.left[i] = out.right[i] = sweep.sample<kVibratoAtRest>(echoes[k]);
+            return _mm_set_ss(echoes[k] * gain + input(i));
+        };
+        loop.run<false, kLofiPasses>(n, frameInput, [&](int k, __m128 y) { _mm_store_ss(&next[k], y); });
+        ring.write(next, n);
+        first += n;
+    }
+    loopState = loop;
+    sweepState = sweep;
 }
 
 /// `feed(i, echo)` is what goes into the loop at frame i. The heads move together, frame by frame: on a shared ring
 /// neither then gets to read what the other writes later, however short the delay.
 template <class Feed>
-void CMultimodeDelay::runStereo(Ring left, Ring right, StereoBuffer& out, int frames, Feed feed) {
+void CMultimodeDelay::runStereo(Ring left, Ring right, int reach, StereoBuffer& out, int frames, Feed feed) {
     const bool watchesSilence = mode == DelayMode::PingPongStereo || mode == DelayMode::Pattern;
-    FeedbackChain loop = chain;
-    for (int i = 0; i < frames; ++i) {
-        const Frame echo{left.read(), right.read()};
-        vibrato.processStereoFrame(echo.left, echo.right, &out.left[i], &out.right[i]);
-        Frame next = feed(i, echo);
-        loop.processStereo(next.left, next.right);
-        left.write(next.left);
-        right.write(next.right);
+    FeedbackChain::Lanes loop(chain);
+    FX::CVibrato::Run sweep(vibrato);
+    const bool atRest = sweep.atRest();
+    const auto with = [&]<bool kLofiPasses, bool kVibratoAtRest>() {
         if (watchesSilence)
-            silenceCount = countSilentFrame(silenceCount, next.left, next.right);
-    }
-    chain = loop;
+            runStereoWith<kLofiPasses, kVibratoAtRest, true>(loop, sweep, left, right, reach, out, frames, feed);
+        else
+            runStereoWith<kLofiPasses, kVibratoAtRest, false>(loop, sweep, left, right, reach, out, frames, feed);
+    };
+    if (loop.passesLofiUnchanged())
+        atRest ? with.template operator()<true, true>() : with.template operator()<true, false>();
+    else
+        atRest ? with.template operator()<false, true>() : with.template operator()<false, false>();
+    loop.finishStereo(chain);
+    sweep.finish(vibrato);
     headA = left.head;
     headB = right.head;
 }
 
+template <bool kLofiPasses, bool kVibratoAtRest, bool kWatchesSilence, class Feed>
+void CMultimodeDelay::runStereoWith(FeedbackChain::Lanes& loopState, FX::CVibrato::Run& sweepState, Ring& left,
+                                    Ring& right, int reach, StereoBuffer& out, int frames, Feed feed) {
+    FeedbackChain::Lanes loop = loopState;
+    FX::CVibrato::Run sweep = sweepState;
+    float echoLeft[kStretch];
+    float echoRight[kStretch];
+    float nextLeft[kStretch];
+    float nextRight[kStretch];
+    int silent = silenceCount;
+    for (int first = 0; first < frames;) {
+        const int n = std::min({kStretch, frames - first, reach});
+        left.peek(echoLeft, n);
+        right.peek(echoRight, n);
+        const auto frameInput = [&](int k) {
+            const int i = first + k;
+            const Frame echo{echoLeft[k], echoRight[k]};
+            sweep.stereoFrame<kVibratoAtRest>(echo.left, echo.right, &out.left[i], &out.right[i]);
+            const Frame next = feed(i, echo);
+            return _mm_setr_ps(next.left, next.right, 0.0f, 0.0f);
+        };
+        const auto frameOutput = [&](int k, __m128 y) {
+            _mm_store_ss(&nextLeft[k], y);
+            _mm_store_ss(&nextRight[k], _mm_shuffle_ps(y, y, 1));
+            if constexpr (kWatchesSilence)
+                silent = countSilentFrame(silent, nextLeft[k], nextRight[k]);
+        };
+        loop.run<true, kLofiPasses>(n, frameInput, frameOutput);
+        left.write(nextLeft, n);
+        right.write(nextRight, n);
+        first += n;
+    }
+    silenceCount = silent;
+    loopState = loop;
+    sweepState = sweep;
+}
+
 void CMultimodeDelay::process(const StereoBuffer& in, StereoBuffer& out, int frames) {
+    const float gain = feedback;
     const auto mean = [&](int i) { return (in.left[i] + in.right[i]) * 0.5f; };
-    const auto bothInputs = [&](int i, Frame echo) {
-        return Frame{echo.left * feedback + in.left[i], echo.right * feedback + in.right[i]};
+    // The lambdas keep their own copy of the gain, which the loops then hold in a register.
+    const auto bothInputs = [&, gain](int i, Frame echo) {
+        return Frame{echo.left * gain + in.left[i], echo.right * gain + in.right[i]};
     };
-    const auto meanIntoLeft = [&](int i, Frame echo) {
-        return Frame{echo.left * feedback + mean(i), echo.right * feedback};
+    const auto meanIntoLeft = [&, gain](int i, Frame echo) {
+        return Frame{echo.left * gain + mean(i), echo.right * gain};
     };
-    const auto rightHeldBack = [&](int i, Frame echo) {
+    const auto rightHeldBack = [&, gain](int i, Frame echo) {
         const float held = dryDelay.readThenWrite(static_cast<float>(delayLength), in.right[i]);
         out.right[i] += held;
-        return Frame{echo.left * feedback + in.left[i], (echo.right + held) * feedback};
+        return Frame{echo.left * gain + in.left[i], (echo.right + held) * gain};
     };
 
     noteWrites(frames);
@@ -131,20 +222,21 @@ void CMultimodeDelay::process(const StereoBuffer& in, StereoBuffer& out, int fra
         runMono(out, frames, [side = mode == DelayMode::MonoLeft ? in.left : in.right](int i) { return side[i]; });
         break;
     case DelayMode::Stereo:
-        runStereo({start, delayLength, headA}, {start + delayLength, delayLength, headA}, out, frames, bothInputs);
+        runStereo({start, delayLength, headA}, {start + delayLength, delayLength, headA}, delayLength, out, frames,
+                  bothInputs);
         break;
     case DelayMode::CrossOver:
-        runStereo(longRing, halfwayRound, out, frames, bothInputs);
+        runStereo(longRing, halfwayRound, delayLength, out, frames, bothInputs);
         break;
     case DelayMode::PingPong:
-        runStereo(longRing, halfwayRound, out, frames, meanIntoLeft);
+        runStereo(longRing, halfwayRound, delayLength, out, frames, meanIntoLeft);
         break;
     case DelayMode::PingPongStereo:
-        runStereo(longRing, {start + ringLength + kRingGap, ringLength, headA}, out, frames, rightHeldBack);
+        runStereo(longRing, {start + ringLength + kRingGap, ringLength, headA}, ringLength, out, frames, rightHeldBack);
         break;
     case DelayMode::Pattern:
-        runStereo({start, patternLengthLeft, headA}, {start + capacity / 2, patternLengthRight, headB}, out, frames,
-                  bothInputs);
+        runStereo({start, patternLengthLeft, headA}, {start + capacity / 2, patternLengthRight, headB},
+                  std::min(patternLengthLeft, patternLengthRight), out, frames, bothInputs);
         break;
     }
     active = silenceCount < delayLength;

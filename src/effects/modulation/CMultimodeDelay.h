@@ -101,8 +101,14 @@ private:
 
     template <class Input>
     void runMono(StereoBuffer& out, int frames, Input input);
+    template <bool kLofiPasses, bool kVibratoAtRest, class Input>
+    void runMonoWith(FeedbackChain::Lanes& loop, FX::CVibrato::Run& sweep, Ring& ring, StereoBuffer& out, int frames,
+                     Input& input);
     template <class Feed>
-    void runStereo(Ring left, Ring right, StereoBuffer& out, int frames, Feed feed);
+    void runStereo(Ring left, Ring right, int reach, StereoBuffer& out, int frames, Feed feed);
+    template <bool kLofiPasses, bool kVibratoAtRest, bool kWatchesSilence, class Feed>
+    void runStereoWith(FeedbackChain::Lanes& loop, FX::CVibrato::Run& sweep, Ring& left, Ring& right, int reach,
+                       StereoBuffer& out, int frames, Feed feed);
 
     void redesign(float& setting, float value);
     void growStore(int64_t floats);

@@ -24,6 +24,16 @@ public:
 
     void reset() override { heldLeft = heldRight = phase = 0.0f; }
 
+    /// True while every sample passes unchanged and is held: the clock ticks on each one, and nothing is quantised.
+    bool passesUnchanged() const { return increment == 1.0f && phase == 0.0f && !(resolutionFactor < 1.0f); }
+
+    /// What the stage holds after it has passed these samples unchanged.
+    void holdPassed(float left, float right) {
+        heldLeft = left;
+        heldRight = right;
+    }
+    void holdPassed(float sample) { heldLeft = sample; }
+
     void processSample(float& sample) {
         if (tick())
             heldLeft = quantised(sample);

@@ -31,6 +31,8 @@ public:
     void reset();
     void restartLfos();
 
+    class Run;
+
     /// One channel.
     float processSample(float x) {
         glideDepthAndActive();
@@ -70,6 +72,12 @@ private:
         value = static_cast<float>(value + kDenormalGuard + (target - value) * step);
     }
 
+    static bool restsAt(float value, double target, double step) {
+        float next = value;
+        glide(next, target, step);
+        return next == value;
+    }
+
     static float limited(float distance) { return std::min(std::max(0.0f, distance), float{kRingLength + 1}); }
 
     void glideDepthAndActive() {
@@ -82,7 +90,9 @@ private:
         return smoothedDelay = limited(smoothedDelay);
     }
 
-    float read(const Line& line, float distance) const {
+    float read(const Line& line, float distance) const { return readAt(line.data(), writeIndex, distance); }
+
+    static float readAt(const float* line, int writeIndex, float distance) {
         float position = static_cast<float>(writeIndex) - distance;
         if (position < 1.0f) [[unlikely]]
             position = std::max(position + kRingLength, 1.0f);
@@ -122,6 +132,92 @@ private:
     bool cameRound = false;  // since the last reset: until then only 1 .. writeIndex - 1 hold anything
     Line line1{};
     Line line2{};
+};
+
+/// `processSample` and `processStereoFrame` for a run of frames, with the glides, the sweep and the write index in
+/// locals that the compiler can keep in registers. While it lives the vibrato is not to be used; `finish` hands the
+/// state back. A depth and a fade that rounding has brought to rest stay there, so a run at rest skips their glides;
+/// at rest the fade is fully open too, and the sweep's multiplication by it, which would change nothing, is left out.
+class CVibrato::Run {
+public:
+    explicit Run(CVibrato& vibrato)
+        : sweep(vibrato.lfo1), line1(vibrato.line1.data()), line2(vibrato.line2.data()), writeIndex(vibrato.writeIndex),
+          smoothedDelay(vibrato.smoothedDelay), smoothedDepth(vibrato.smoothedDepth),
+          smoothedActive(vibrato.smoothedActive), depthTarget(vibrato.depthTarget), active(vibrato.active) {}
+
+    /// True if the depth and the fade would not move in this run, the fade being fully open.
+    bool atRest() const {
+        return smoothedActive == 1.0f && restsAt(smoothedDepth, depthTarget, kGlideStep) &&
+               restsAt(smoothedActive, active, kActiveStep);
+    }
+
+    template <bool kAtRest>
+    [[gnu::always_inline]] float sample(float x) {
+        glideDepthAndActive<kAtRest>();
+        const float y = readAt(line1, writeIndex, glideDelay<kAtRest>());
+        line1[writeIndex] = x;
+        advance();
+        return y;
+    }
+
+    template <bool kAtRest>
+    [[gnu::always_inline]] void stereoFrame(float left, float right, float* leftOut, float* rightOut) {
+        glideDepthAndActive<kAtRest>();
+        if constexpr (!kAtRest)
+            glide(smoothedActive, active, kActiveStep);
+        const float distance = glideDelay<kAtRest>();
+        const float delayedLeft = readAt(line1, writeIndex, distance);
+        const float delayedRight = readAt(line2, writeIndex, distance);
+        line1[writeIndex] = left;
+        line2[writeIndex] = right;
+        advance();
+        *leftOut = delayedLeft;
+        *rightOut = delayedRight;
+    }
+
+    void finish(CVibrato& vibrato) const {
+        sweep.finish(vibrato.lfo1);
+        vibrato.writeIndex = writeIndex;
+        vibrato.smoothedDelay = smoothedDelay;
+        vibrato.smoothedDepth = smoothedDepth;
+        vibrato.smoothedActive = smoothedActive;
+    }
+
+private:
+    template <bool kAtRest>
+    void glideDepthAndActive() {
+        if constexpr (!kAtRest) {
+            glide(smoothedDepth, depthTarget, kGlideStep);
+            glide(smoothedActive, active, kActiveStep);
+        }
+    }
+
+    template <bool kAtRest>
+    float glideDelay() {
+        double target = smoothedDepth * (1.0 + sweep.next());
+        if constexpr (!kAtRest)
+            target *= smoothedActive;
+        glide(smoothedDelay, target, kGlideStep);
+        return smoothedDelay = limited(smoothedDelay);
+    }
+
+    void advance() {
+        if (++writeIndex > kRingLength) [[unlikely]] {
+            line1[0] = line1[kRingLength];
+            line2[0] = line2[kRingLength];
+            writeIndex = 1;
+        }
+    }
+
+    ModulationLfo::SineRun sweep;
+    float* line1;
+    float* line2;
+    int writeIndex;
+    float smoothedDelay;
+    float smoothedDepth;
+    float smoothedActive;
+    float depthTarget;
+    float active;
 };
 
 }  // namespace DSP::FX

@@ -23,6 +23,9 @@ struct DelayToneFilter {
 
     void reset() { left = right = {}; }
 
+    float lowpassCoefficient() const { return lowpassCoef; }
+    float highpassCoefficient() const { return highpassCoef; }
+
     float process(State& state, float x) const {
         state.low += (x - state.low) * lowpassCoef;
         state.high += (state.low - state.high) * highpassCoef;

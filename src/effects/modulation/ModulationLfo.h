@@ -54,6 +54,8 @@ public:
     double nextSine();
     double nextTriangle();
 
+    class SineRun;
+
 private:
     /// A point that circles the origin: x = sin(phase), y = -cos(phase).
     struct Phasor {
@@ -132,6 +134,39 @@ private:
     double randomTarget = 0.0;
     double randomSlope = 0.0;
     uint32_t randomState = 3402002463u;  // the same in every instance, so that a project sounds the same each time
+};
+
+/// `nextSine` for a run of calls, with the rotation in locals that the compiler can keep in registers. While it lives
+/// the oscillator is not to be used; `finish` hands the rotation back.
+class ModulationLfo::SineRun {
+public:
+    explicit SineRun(const ModulationLfo& lfo)
+        : x(lfo.phaseJumpPending ? lfo.fundamental.pending.x : lfo.fundamental.running.x),
+          y(lfo.phaseJumpPending ? lfo.fundamental.pending.y : lfo.fundamental.running.y),
+          cosine(lfo.fundamental.cosine), sine(lfo.fundamental.sine), jumpPending(lfo.phaseJumpPending) {}
+
+    double next() {
+        const Phasor turned = Phasor{x, y}.turned(cosine, sine);
+        x = turned.x;
+        y = turned.y;
+        jumpTaken = jumpPending;
+        return x;
+    }
+
+    void finish(ModulationLfo& lfo) const {
+        if (jumpPending && !jumpTaken)
+            return;
+        lfo.fundamental.running = {x, y};
+        lfo.phaseJumpPending = false;
+    }
+
+private:
+    double x;
+    double y;
+    double cosine;
+    double sine;
+    bool jumpPending;
+    bool jumpTaken = false;
 };
 
 inline double ModulationLfo::nextSine() {

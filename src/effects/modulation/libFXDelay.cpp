@@ -3,6 +3,7 @@
 #include "dsp/CMonoDelayBase.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <utility>
 
 namespace libFX {
@@ -22,9 +23,19 @@ int toIndex(float value) {
     return fastmath::toInt(value + 0.02);
 }
 
+float bounded(float x) {
+    return std::min(std::max(x, -kWetBound), kWetBound);
+}
+
+/// Four at a time where it can: maxps and minps, with the bound first, answer as `bounded` does, NaN included.
 void bound(float* samples, int frames) {
-    for (int i = 0; i < frames; ++i)
-        samples[i] = std::min(std::max(samples[i], -kWetBound), kWetBound);
+    const __m128 lowest = _mm_set1_ps(-kWetBound);
+    const __m128 highest = _mm_set1_ps(kWetBound);
+    int i = 0;
+    for (; i + 4 <= frames; i += 4)
+        _mm_storeu_ps(samples + i, _mm_min_ps(highest, _mm_max_ps(lowest, _mm_loadu_ps(samples + i))));
+    for (; i < frames; ++i)
+        samples[i] = bounded(samples[i]);
 }
 
 }  // namespace
