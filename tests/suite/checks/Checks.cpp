@@ -130,6 +130,17 @@ TEST_P(EveryFormat, DelaysByTheLatencyThatItReports) {
     }
 }
 
+TEST_P(EveryFormat, KeepsItsLatencyThroughChangesOfRate) {
+    // Each change once took the look-ahead that the last rate had left, rounded down again.
+    for (const double rate : {44100.0, 48000.0, 44100.0, 96000.0, 44100.0, 192000.0, 22050.0, 44100.0}) {
+        plugin->prepare(rate);
+        const auto fresh = Plugin::load(kRow.name, GetParam());
+        fresh->prepare(rate);
+        EXPECT_EQ(plugin->latency(), fresh->latency()) << rate << " Hz";
+    }
+    EXPECT_EQ(plugin->latency(), kRow.latency);
+}
+
 TEST_P(EveryFormat, RestoresEveryParameterIntoANewInstance) {
     dice.scramble(*plugin);
     plugin->set("Bypass", 1.0f);
