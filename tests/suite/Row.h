@@ -15,8 +15,8 @@ struct Row {
     bool hasSideChain = false;
     /// In frames, at 44100 Hz.
     int latency = 89;
-    /// An effect that runs at 44100 Hz inside is late by up to so many unreported frames at 96000 Hz.
-    int converterDelay = 0;
+    /// Runs at 44100 Hz inside, between converters whose delay falls between frames.
+    bool convertsRate = false;
     /// Settings under which the direct sound of an impulse is the highest peak of the output.
     std::vector<Host::Setting> dry;
     /// Settings, other than the defaults, under which the effect is hard at work.

@@ -12,6 +12,8 @@ class CFXImpulse : public CInsertFX, public IImpulseEditorInterface {
 public:
     CFXImpulse();
 
+    /// At rates other than 44100 Hz, the converters'.
+    int getLatency() const override { return hasBuffers ? adapter.getDelayFrames() : 0; }
     bool isTailActive() const override { return tail.isActive() || response.isActive(); }
     void endTail() override;
 

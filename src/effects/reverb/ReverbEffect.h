@@ -7,6 +7,8 @@
 /// What the two reverbs share: the engine, between converters to its rate and back. The dry signal takes that road too.
 class ReverbEffect : public CInsertFX {
 public:
+    /// At rates other than 44100 Hz, the converters'.
+    int getLatency() const override { return adapter.getDelayFrames(); }
     bool isTailActive() const override { return engine.isTailActive(); }
     void endTail() override { engine.endTail(); }
 

@@ -8,7 +8,7 @@ const Suite::Row Suite::kRow{
     .shownName = "YOX Gated Reverb",
     .uniqueId = "Dgrv",
     .parameters = {"Gated Rev.Time", "Gated Rev.Damp", "Gated Rev.Color", "Gated RevMix"},
-    .converterDelay = 18,
+    .convertsRate = true,
     .working = {{"Gated Rev.Time", 0}, {"Gated Rev.Damp", 0.5f}, {"Gated Rev.Color", 0.3f}, {"Gated RevMix", 0.8f}},
 };
 

@@ -8,7 +8,7 @@ const Suite::Row Suite::kRow{
     .uniqueId = "DGrb",
     .parameters = {"Revb. Time", "Revb. PreDelay", "Revb. Damp", "Revb. Color", "Revb. Mod", "Revb. Width",
                    "Revb. Mix"},
-    .converterDelay = 18,
+    .convertsRate = true,
     .working = {{"Revb. PreDelay", 30}, {"Revb. Color", 0.3f}, {"Revb. Width", 1.5f}, {"Revb. Mix", 0.8f}},
 };
 

@@ -24,7 +24,7 @@ const Suite::Row Suite::kRow{
     .uniqueId = "Dimp",
     .parameters = {"InputGain", "OutputGain", "DryWet", "PreDelay", "StereoLevel", "LowPass", "HighPass", "ImpulseGain",
                    "Mono Level", "Mid Boost", "High Boost"},
-    .converterDelay = 18,
+    .convertsRate = true,
     .working = {{"kImpulsePitch", 2}, {"DryWet", 0.8f}, {"PreDelay", 10}, {"HighPass", 0.1f}, {"Mid Boost", -3}},
     .equip = [](Host::Plugin& plugin) { loadImpulse(plugin, Host::stereoNoise(0.1f, 30000, 7)); },
 };
