@@ -21,6 +21,9 @@ protected:
     /// Up to 0.5 the reverb comes in; from there the dry signal goes out.
     void setMix(float mix);
 
+    /// [any] The engine's ring at the host's rate; none while the mix leaves the dry signal alone.
+    double ringFramesAtHostRate(const CReverbEngine::RingSettings& settings, float mix) const;
+
     CReverbEngine engine;
 
 private:

@@ -162,6 +162,22 @@ TEST_P(EveryFormat, KeepsItsLatencyThroughChangesOfRate) {
     EXPECT_EQ(plugin->latency(), kRow.latency);
 }
 
+TEST_P(EveryFormat, ReportsATailThatCoversWhatItRings) {
+    if (GetParam() == Format::Aax)
+        GTEST_SKIP() << "the format has no tail";
+    constexpr int64_t kLongestChecked = 30 * 44100;
+    for (const bool working : {false, true}) {
+        if (working)
+            setToWork(*plugin);
+        const int64_t tail = reportedTail(*plugin);
+        ASSERT_LT(tail, kLongestChecked) << (working ? "working settings" : "defaults");
+        const size_t ring =
+            measuredRing(*plugin, stereoNoise(0.7f, kHalfASecond), static_cast<size_t>(tail) + kHalfASecond);
+        EXPECT_LE(static_cast<int64_t>(ring), tail) << (working ? "working settings" : "defaults");
+        EXPECT_GE(tail, plugin->latency());
+    }
+}
+
 TEST_P(EveryFormat, RestoresEveryParameterIntoANewInstance) {
     dice.scramble(*plugin);
     plugin->set("Bypass", 1.0f);

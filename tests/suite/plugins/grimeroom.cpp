@@ -78,4 +78,24 @@ TEST(Grimeroom, WidthMixesTheChannels) {
     }
 }
 
+TEST(Grimeroom, ReportsATailThatCoversItsReverbAndFollowsItsTime) {
+    const Stereo burst = stereoNoise(0.7f, 2 * kSecond);
+    for (const Format format : {Format::Vst2, Format::Vst3}) {
+        SCOPED_TRACE(formatName(format));
+        const auto plugin = Suite::load({}, format);
+        int64_t longer = 0;
+        for (const float time : {0.8f, 0.3f}) {  // the default, then a smaller room
+            plugin->set("Revb. Time", time);
+            const int64_t tail = Suite::reportedTail(*plugin);
+            const auto ring = static_cast<int64_t>(Suite::measuredRing(*plugin, burst, static_cast<size_t>(tail)));
+            EXPECT_GE(tail, ring) << time;
+            EXPECT_LE(tail, 2 * ring) << time;
+            if (longer > 0) {
+                EXPECT_LT(tail, longer / 2) << "a smaller room rings for much shorter";
+            }
+            longer = tail;
+        }
+    }
+}
+
 }  // namespace

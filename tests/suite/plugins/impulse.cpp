@@ -58,3 +58,42 @@ TEST(Impulse, KeepsTimeAndLevelAtOtherRates) {
             << rate;
     }
 }
+
+TEST(Impulse, ReportsATailAsLongAsItsImpulseAndPreDelay) {
+    // After the impulse and the pre-delay, a tenth of a second for the filters behind the convolution.
+    constexpr int64_t kLength = 60000;
+    const Host::Stereo impulse = Host::stereoNoise(0.9f, kLength);
+    const auto expectedTail = [](double preDelayMs, double rate) {
+        return (static_cast<double>(kLength) + (preDelayMs + 100) * 44.1) * rate / 44100;
+    };
+    for (const Host::Format format : {Host::Format::Vst2, Host::Format::Vst3}) {
+        SCOPED_TRACE(Host::formatName(format));
+        const auto plugin = Suite::load({}, format);
+        const int64_t empty = Suite::reportedTail(*plugin);
+        loadImpulse(*plugin, impulse);
+        plugin->set("PreDelay", 100);
+        const int64_t tail = Suite::reportedTail(*plugin);
+        EXPECT_GT(tail, empty + kLength);
+        EXPECT_NEAR(static_cast<double>(tail - plugin->latency()), expectedTail(100, 44100), 2.0);
+        const auto ring =
+            static_cast<int64_t>(Suite::measuredRing(*plugin, Host::impulse(1.0f, 1), static_cast<size_t>(tail)));
+        EXPECT_GE(tail, ring);
+
+        plugin->set("PreDelay", 500);
+        EXPECT_NEAR(static_cast<double>(Suite::reportedTail(*plugin) - tail), 400 * 44.1, 1.0);
+        plugin->prepare(48000);
+        EXPECT_NEAR(static_cast<double>(Suite::reportedTail(*plugin) - plugin->latency()), expectedTail(500, 48000),
+                    2.0);
+
+        // A pitch that stretches the impulse lengthens the tail with it.
+        plugin->prepare(44100);
+        for (const float pitch : {-12.0f, 12.0f}) {  // semitones
+            plugin->set("kImpulsePitch", pitch);
+            const int64_t pitched = Suite::reportedTail(*plugin);
+            EXPECT_NE(pitched, tail) << pitch;
+            EXPECT_GE(pitched, static_cast<int64_t>(
+                                   Suite::measuredRing(*plugin, Host::impulse(1.0f, 1), static_cast<size_t>(pitched))))
+                << pitch;
+        }
+    }
+}
