@@ -57,6 +57,16 @@ void CBiQuad_32::setHighShelf(float frequency, float gainDb) {
                     -(1 - poleSlope + K2 / V) / F);
 }
 
+double CBiQuad_32::getDelayAtZeroHertz() const {
+    // The derivative of the phase at 0 Hz: numerator (b0 + b1 z^-1 + b2 z^-2) less denominator (1 - a1 z^-1 - a2 z^-2).
+    const double b0 = current.b0, b1 = current.b1, b2 = current.b2, a1 = current.a1, a2 = current.a2;
+    const double numerator = b0 + b1 + b2;
+    const double denominator = 1.0 - a1 - a2;
+    if (numerator == 0.0 || denominator == 0.0)
+        return 0.0;
+    return (b1 + 2.0 * b2) / numerator + (a1 + 2.0 * a2) / denominator;
+}
+
 void CBiQuad_32::reset() {
     current.state1 = current.state2 = previous.state1 = previous.state2 = 0.0f;
 }

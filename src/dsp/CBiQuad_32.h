@@ -18,6 +18,9 @@ public:
     void setHighpass(float frequency, float damping);
     void setHighShelf(float frequency, float gainDb);
 
+    /// How late, in samples, the filter makes the lowest frequencies: its group delay at 0 Hz.
+    double getDelayAtZeroHertz() const;
+
     /// Clears the states; the coefficients and a pending crossfade stay.
     void reset();
 

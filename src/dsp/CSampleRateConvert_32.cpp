@@ -60,6 +60,16 @@ void CSampleRateConvert_32::reset() {
     ringWrite = ringLead;
 }
 
+double CSampleRateConvert_32::getDelaySeconds(bool buffered) const {
+    if (!converts())
+        return 0.0;
+    // The first output is read at kFirstReadPosition, kKeptSamples - kFirstReadPosition behind the block's start.
+    const double lowpassDelay = inputRate > outputRate ? lowpass.getDelayAtZeroHertz() : 0.0;
+    const double inputSamples = (kKeptSamples - kFirstReadPosition) + lowpassDelay;
+    const double leadSamples = buffered ? ringLead : 0;
+    return inputSamples / inputRate + leadSamples / outputRate;
+}
+
 /// Calls `emit` with each output sample. A block longer than announced is taken in pieces.
 template <typename Emit>
 void CSampleRateConvert_32::resample(const float* in, int n, Emit emit) {

@@ -25,6 +25,10 @@ public:
     /// Forgets the signal; the phase between the two rates stays.
     void reset();
 
+    /// How late, in seconds, the lowest frequencies come out: two input samples of history and the low-pass, and with
+    /// `buffered` the silence that the ring of `convertBuffered` starts with. 0 while it only copies.
+    double getDelaySeconds(bool buffered) const;
+
     /// Converts n samples and returns how many that gave: at most 1 + n * output rate / input rate, possibly none.
     int convert(const float* in, float* out, int n);
 

@@ -1,5 +1,6 @@
 #include "dsp/FixedRateAdapter.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -36,6 +37,13 @@ bool FixedRateAdapter::setBlockSize(int hostFrames) {
     for (CSampleRateConvert_32* converter : {&inputLeft, &inputRight, &outputLeft, &outputRight})
         converter->activate();
     return hasBuffers;
+}
+
+int FixedRateAdapter::getDelayFrames() const {
+    if (!hasBuffers)
+        return 0;
+    const double seconds = inputLeft.getDelaySeconds(false) + outputLeft.getDelaySeconds(true);
+    return static_cast<int>(std::lround(seconds * hostRate));
 }
 
 void FixedRateAdapter::reset() {

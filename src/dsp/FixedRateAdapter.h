@@ -3,7 +3,8 @@
 #include "dsp/CSampleRateConvert_32.h"
 #include "dsp/StereoBuffer.h"
 
-/// Runs a stereo engine at 44100 Hz whatever the host's rate. At other rates the signal comes out a few frames late.
+/// Runs a stereo engine at 44100 Hz whatever the host's rate. At other rates the signal comes out a few frames late,
+/// which the owner reports as latency.
 class FixedRateAdapter {
 public:
     static constexpr float kEngineRate = 44100.0f;
@@ -13,6 +14,9 @@ public:
 
     /// [main] False when memory is short; `process` then passes the audio through.
     bool setBlockSize(int hostFrames);
+
+    /// [main] How late the signal comes out at the host's rate, to the nearest frame: 0 at 44100 Hz.
+    int getDelayFrames() const;
 
     /// The longest block that the engine will get.
     int getMaxEngineFrames() const { return engineInput.frames; }

@@ -1,6 +1,7 @@
 #include "framework/CGrendlowe_NerraPlugin.h"
 
 #include "dsp/FloatBuffer.h"
+#include "dsp/TailLength.h"
 #include "framework/CSettingStore.h"
 #include "framework/EditorHooks.h"
 #include "framework/ParameterText.h"
@@ -120,6 +121,11 @@ void CGrendlowe_NerraPlugin::updateLatency() {
     effectLatencyDelay.reserve(effectLatency);
     effectLatencyDelay.setLength(effectLatency);
     setLatency(lookAhead + effectLatency);
+}
+
+int64_t CGrendlowe_NerraPlugin::getTailFrames() const {
+    // The gains and the limiter only scale what comes out of the delays, and fall silent with it.
+    return Tail::add(getLatency(), Tail::toFrames(effect->getTailFrames(), getSampleRate()));
 }
 
 void CGrendlowe_NerraPlugin::setBlockSize(int frames) {

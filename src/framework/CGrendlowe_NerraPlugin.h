@@ -35,6 +35,7 @@ public:
     void process(AudioBlock& block) override;
     void setSampleRate(float rate) override;
     void setBlockSize(int frames) override;
+    int64_t getTailFrames() const override;
 
     /// [any] Both take effect at the start of the next block.
     void reset() override;

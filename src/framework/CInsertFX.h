@@ -47,6 +47,11 @@ public:
     void setBlockSize(int frames);
     virtual int getLatency() const { return 0; }
 
+    /// [any] For how many frames at the host's rate the output can go on sounding after the input has fallen silent, at
+    /// the settings, tempo and rate of this moment: beyond the latency, and infinite where feedback never lets go.
+    /// Being worked out from the parameters, it follows every change of them.
+    virtual double getTailFrames() const { return 0.0; }
+
     /// [any]
     float getSampleRate() const { return sampleRate; }
     int getBlockSize() const { return blockSize; }

@@ -110,11 +110,17 @@ FXLimiter::FXLimiter() : autoReleaseFall(static_cast<float>(1.0 - std::pow(0.01,
 void FXLimiter::setSampleRate(float rate) {
     sampleRate = rate;
     updateCoefficients();
+    // As the delay itself would scale a length that was set at the rate of the look-ahead, but without the rounding of
+    // every rate in between adding up.
+    delay.setSampleRate(lookAheadRate);
+    delay.setDelayLength(lookAheadLength);
     delay.setSampleRate(rate);
 }
 
 void FXLimiter::setLookAhead(float milliseconds) {
     const int length = std::max(1, fastmath::toInt(milliseconds * 0.001 * sampleRate + 1.0));
+    lookAheadLength = length;
+    lookAheadRate = sampleRate;
     window.setLength(length);
     delay.setDelayLength(length);
 }

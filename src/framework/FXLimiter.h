@@ -24,7 +24,8 @@ public:
 
     FXLimiter();
 
-    /// [main] The delay keeps its duration, rounded down; the peak window keeps its length in samples.
+    /// [main] The delay keeps its duration: its length is that of the look-ahead scaled from the rate at which it
+    /// was set, rounded down, however many changes of rate came in between. The peak window keeps its length.
     void setSampleRate(float rate);
     /// [main]
     void setLookAhead(float milliseconds);
@@ -64,6 +65,8 @@ private:
     float autoReleaseFall;
 
     DSP::DELAY::CSimpleStereoDelay delay;
+    int lookAheadLength = 1;         // the delay's length when the look-ahead was set
+    float lookAheadRate = 44100.0f;  // and the rate it was set at
     PeakWindow window;
     std::vector<float> peaks;  // the running peak at each frame of the block
 

@@ -34,6 +34,8 @@ public:
     float getSampleRate() const { return sampleRate; }
     int getBlockSize() const { return blockSize; }
     int getLatency() const { return latency; }
+    /// [any] Frames of output after the input has fallen silent, the latency included; Tail::kEndless for ever.
+    virtual int64_t getTailFrames() const { return 0; }
     bool isBypassed() const { return bypassed; }
 
     /// [main] These tell the host.

@@ -1,5 +1,6 @@
 #include "dsp/CSampleRateConvert_32.h"
 #include "dsp/CSimpleResampler.h"
+#include "dsp/FixedRateAdapter.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,35 @@ TEST(SampleRateConverter, CopiesUnlessActiveBetweenDifferentRates) {
         converter.convertBuffered(in.data(), buffered.data(), 3, 3);
         EXPECT_EQ(plain, in);
         EXPECT_EQ(buffered, in);
+    }
+}
+
+TEST(FixedRateAdapter, ReportsHowLateTheSignalComesOut) {
+    // The ring's lead of u + 1 host frames, two frames of history at each rate, and at 48 and 96 kHz the delay of the
+    // low-pass before the engine (0.05 and 0.45 frames), at 22050 Hz that of the one behind it (0.4 engine frames).
+    constexpr std::pair<float, int> kRates[] = {{44100, 0}, {48000, 9}, {96000, 16}, {22050, 6}};
+    for (const auto& [rate, frames] : kRates) {
+        FixedRateAdapter adapter;
+        adapter.setHostRate(rate);
+        ASSERT_TRUE(adapter.setBlockSize(256));
+        EXPECT_EQ(adapter.getDelayFrames(), frames) << rate << " Hz";
+
+        // Where an impulse comes out, at several phases between the two rates: the centre of its mass.
+        for (int at = 1000; at < 1008; ++at) {
+            Floats left(4096), right(4096);
+            left[at] = right[at] = 1.0f;
+            for (int start = 0; start < 4096; start += 256) {
+                StereoBuffer block(&left[start], &right[start], 256);
+                adapter.process(block, block, 256,
+                                [](const StereoBuffer& in, StereoBuffer& out, int n) { out.copyChannelsFrom(in, n); });
+            }
+            double mass = 0.0, moment = 0.0;
+            for (int i = 0; i < 4096; ++i) {
+                mass += left[i];
+                moment += left[i] * (i - at);
+            }
+            EXPECT_NEAR(moment / mass, frames, 0.5) << rate << " Hz, impulse at " << at;
+        }
     }
 }
 

@@ -86,3 +86,19 @@ TEST_F(Limiter, BypassedItNeitherLimitsNorScales) {
 }
 
 }  // namespace
+
+TEST_F(Limiter, KeepsItsLookAheadThroughAnyChangesOfRate) {
+    // Each rate's length is the look-ahead at 44100 Hz scaled to it and rounded down, as a new limiter has it.
+    constexpr std::pair<float, int> kRates[] = {{44100, 89}, {48000, 96},   {44100, 89}, {96000, 193},
+                                                {44100, 89}, {192000, 387}, {22050, 44}, {44100, 89}};
+    for (const auto& [rate, frames] : kRates) {
+        limiter.setSampleRate(rate);
+        EXPECT_EQ(limiter.getLookAheadLength(), frames) << rate << " Hz";
+    }
+    limiter.setBlockSize(1000);
+    limiter.reset();
+    Stereo expected(1000, 0.5f);
+    std::fill_n(expected.left.begin(), kWindow, 0.0f);
+    expected.right = expected.left;
+    EXPECT_EQ(run(Stereo(1000, 0.5f)), expected);
+}

@@ -60,10 +60,12 @@ public:
     ParameterProperty* findParameterByIdString(const char* id) const override;
     int getChunk(void** data) override;
     void setChunk(const void* data, int size) override;
+    int64_t getTailFrames() const override { return tailFrames; }
 
     mutable ParameterProperty gain;  ///< linear, 0..2, shown in dB
     mutable ParameterProperty bypass;
     int subBlockLimit = kNoSubBlockLimit;
+    int64_t tailFrames = 0;
     int resets = 0;
     std::vector<Call> calls;
     std::vector<MidiEvent> midi;

@@ -1,3 +1,4 @@
+#include "dsp/TailLength.h"
 #include "host/MemoryStream.h"
 #include "host/ParameterChanges.h"
 #include "hosts/Probe.h"
@@ -117,10 +118,16 @@ TEST_F(Vst3Wrapper, IsOneObjectBehindAllItsInterfaces) {
     EXPECT_EQ(query<FUnknown>(units.get()), query<FUnknown>(processor.get()));
     EXPECT_EQ(query<IPlugView>(component.get()), nullptr);
 
-    // As a host built by another compiler calls it: by slot number.
+    // As a host built by another compiler calls it: by slot number. The tail is the plug-in's, and an endless one is
+    // the format's mark for it.
     constexpr int kGetTailSamples = 10;
     using Slot = uint32_t (*)(void*);
-    EXPECT_EQ((*reinterpret_cast<Slot**>(processor.get()))[kGetTailSamples](processor.get()), 44100u);
+    const auto tailSamples = [&] { return (*reinterpret_cast<Slot**>(processor.get()))[kGetTailSamples](processor.get()); };
+    for (const auto& [frames, reported] : {std::pair<int64_t, uint32_t>{123457, 123457}, {0, 0},
+                                           {Tail::kEndless, kInfiniteTail}, {int64_t{1} << 33, kInfiniteTail}}) {
+        Probe::current->tailFrames = frames;
+        EXPECT_EQ(tailSamples(), reported) << frames;
+    }
 }
 
 TEST_F(Vst3Wrapper, InitializeAndTerminateAlternate) {

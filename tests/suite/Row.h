@@ -2,6 +2,9 @@
 
 #include "host/Plugin.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace Suite {
 
 /// What the checks that every plug-in passes need to know about one of them.
@@ -15,8 +18,8 @@ struct Row {
     bool hasSideChain = false;
     /// In frames, at 44100 Hz.
     int latency = 89;
-    /// An effect that runs at 44100 Hz inside is late by up to so many unreported frames at 96000 Hz.
-    int converterDelay = 0;
+    /// Runs at 44100 Hz inside, between converters whose delay falls between frames.
+    bool convertsRate = false;
     /// Settings under which the direct sound of an impulse is the highest peak of the output.
     std::vector<Host::Setting> dry;
     /// Settings, other than the defaults, under which the effect is hard at work.
@@ -40,6 +43,25 @@ inline std::unique_ptr<Host::Plugin> load(std::vector<Host::Setting> settings = 
     settings.insert(settings.begin(), {"Output Limiter", 0.0f});
     plugin->set(settings);
     return plugin;
+}
+
+/// How long the output goes on above -120 dBFS after the input: frames from the input's end to the last such sample,
+/// on either side. The input is followed by so many frames of silence.
+inline size_t measuredRing(Host::Plugin& plugin, Host::Stereo input, size_t silence) {
+    constexpr float kFloor = 1e-6f;
+    const size_t inputFrames = input.size();
+    input.resize(inputFrames + silence);
+    const Host::Stereo output = plugin.render(input);
+    const size_t end = std::max(Host::endAbove(output.left, kFloor), Host::endAbove(output.right, kFloor));
+    return end > inputFrames ? end - inputFrames : 0;
+}
+
+/// The tail that the plug-in reports; it must report one.
+inline int64_t reportedTail(Host::Plugin& plugin) {
+    const std::optional<int64_t> tail = plugin.tail();
+    if (!tail)
+        throw std::runtime_error("no tail is reported");
+    return *tail;
 }
 
 }  // namespace Suite

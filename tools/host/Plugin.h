@@ -6,6 +6,7 @@
 #include "host/Signals.h"
 #include "host/State.h"
 
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -92,6 +93,10 @@ public:
     const Identity& identity() const { return self; }
     /// In frames.
     virtual int latency() = 0;
+    /// For how many frames the output goes on after the input has fallen silent, as the plug-in reports it: kEndless
+    /// for ever, nothing where it leaves that to the host or the format has no such notion.
+    static constexpr int64_t kEndless = std::numeric_limits<int64_t>::max();
+    virtual std::optional<int64_t> tail() { return std::nullopt; }
 
     // Parameters. Those that hosts see go by their long name, such as "Input Gain".
     const std::vector<ParameterInfo>& parameters() const { return parameterList; }

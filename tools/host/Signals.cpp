@@ -86,6 +86,12 @@ size_t firstAbove(Signal signal, float threshold) {
                                signal.begin());
 }
 
+size_t endAbove(Signal signal, float threshold) {
+    const auto last =
+        std::ranges::find_if(signal.rbegin(), signal.rend(), [=](float x) { return std::abs(x) > threshold; });
+    return static_cast<size_t>(signal.rend() - last);
+}
+
 double rms(Signal signal) {
     double sum = 0.0;
     for (const double sample : signal)

@@ -31,6 +31,8 @@ float peak(Signal signal);
 size_t peakPosition(Signal signal);
 /// The first frame whose magnitude exceeds the threshold; the length when there is none.
 size_t firstAbove(Signal signal, float threshold);
+/// The frame after the last one whose magnitude exceeds the threshold; 0 when there is none.
+size_t endAbove(Signal signal, float threshold);
 double rms(Signal signal);
 bool isFinite(const Stereo& audio);
 /// The peak of the difference; infinite when the lengths differ.

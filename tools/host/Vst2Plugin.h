@@ -15,6 +15,15 @@ public:
     int64_t dispatch(int32_t opcode, int32_t index = 0, int64_t value = 0, void* ptr = nullptr, float opt = 0.0f);
 
     int latency() override { return effect->initialDelay; }
+    /// The format has no endless tail; the largest count stands for it.
+    std::optional<int64_t> tail() override {
+        const int64_t frames = dispatch(Vst2::effGetTailSize);
+        if (frames == 0)
+            return std::nullopt;
+        if (frames >= std::numeric_limits<int32_t>::max())
+            return kEndless;
+        return frames == 1 ? 0 : frames;
+    }
     Bytes state() override;
     void setState(const Bytes& blob) override;
     bool sendKey(const HostKey& key) override;

@@ -16,6 +16,10 @@ public:
     Vst3::IEditController& controller() { return *controllerSide; }
 
     int latency() override { return static_cast<int>(processorSide->getLatencySamples()); }
+    std::optional<int64_t> tail() override {
+        const uint32_t frames = processorSide->getTailSamples();
+        return frames == Vst3::kInfiniteTail ? kEndless : frames;
+    }
     Bytes state() override;
     void setState(const Bytes& blob) override;
     bool sendKey(const HostKey& key) override;

@@ -1,5 +1,7 @@
 #include "effects/distortion/CFXBitcrusher.h"
 
+#include "dsp/TailLength.h"
+
 namespace {
 
 using enum CFXBitcrusher::Parameter;
@@ -18,4 +20,10 @@ constexpr ParameterDefinition kParameters[] = {
 
 CFXBitcrusher::CFXBitcrusher() : CInsertFX({.name = "BitCrusher", .parameters = kParameters}) {
     finishConstruction();
+}
+
+double CFXBitcrusher::getTailFrames() const {
+    // The sample-and-hold steps on at least a hundredth of a sample at 44100 Hz.
+    constexpr double kLongestHoldAt44100 = 100.0;
+    return kLongestHoldAt44100 * getSampleRate() / 44100.0 + 1.0;
 }

@@ -12,6 +12,8 @@ public:
     CFXBitcrusher();
 
     /// Silence is never counted, so the tail does not end by itself.
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "effects/distortion/CFXDistortion.h"
 
 #include "dsp/FastMath.h"
+#include "dsp/TailLength.h"
 #include "framework/ParameterText.h"
 #include "framework/Runaway.h"
 
@@ -76,4 +77,15 @@ void CFXDistortion::onReset() {
     // The filters keep their memory, unless the host has fed them garbage.
     for (float* memory : {&state.left.pre, &state.left.post, &state.right.pre, &state.right.post})
         clearIfRunaway(*memory);
+}
+
+double CFXDistortion::getTailFrames() const {
+    const auto value = [this](Parameter id) { return getParameter(id)->getValue(); };
+    // Two one-pole filters, whose coefficients keep to the same value at every rate, in turn; what is left in them
+    // goes out through the gain.
+    const double level = fastmath::dbToGain(std::max(0.0f, value(kGain)));
+    double frames = 0.0;
+    for (const Parameter filter : {kTone, kClipFilter})
+        frames += Tail::ofPole(1.0 - onePoleCoefficient(value(filter)), level);
+    return frames;
 }

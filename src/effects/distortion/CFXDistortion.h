@@ -11,6 +11,8 @@ public:
 
     CFXDistortion();
 
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive(); }
 
 private:

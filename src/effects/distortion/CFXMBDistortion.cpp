@@ -1,6 +1,7 @@
 #include "effects/distortion/CFXMBDistortion.h"
 
 #include "dsp/FastMath.h"
+#include "dsp/TailLength.h"
 
 #include <algorithm>
 #include <utility>
@@ -248,4 +249,14 @@ void CFXMBDistortion::setStateData(Core::ByteSpan data) {
 void CFXMBDistortion::loadDefaultPreset() {
     const LoadScope loading(*this);
     CInsertFX::loadDefaultPreset();
+}
+
+double CFXMBDistortion::getTailFrames() const {
+    // The lower split's filters ring longest: its low-pass, high-pass and the high band's all-pass, each of the second
+    // order. What they still hold goes through a shaper that may lift it by the drive's whole range.
+    constexpr double kSectionQ = 1.0;
+    constexpr double kDriveBound = 160.0;
+    constexpr int kSectionsInTurn = 3;
+    const double lowest = std::max(getParameter(kLowerSplit)->getValue(), kLowestSplitHertz);
+    return kSectionsInTurn * Tail::ofResonance(lowest, kSectionQ, getSampleRate(), kDriveBound);
 }

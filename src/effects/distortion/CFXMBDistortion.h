@@ -33,6 +33,8 @@ public:
 
     CFXMBDistortion();
 
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive(); }
 
     /// Both take the splits, mutes and solos as they are stored, and only then tie the splits together again.

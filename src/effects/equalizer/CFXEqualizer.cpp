@@ -2,6 +2,7 @@
 
 #include "dsp/FastMath.h"
 #include "effects/equalizer/EqCascade.h"
+#include "dsp/TailLength.h"
 
 #include <algorithm>
 #include <utility>
@@ -142,4 +143,23 @@ void CFXEqualizer::setStateData(Core::ByteSpan data) {
 void CFXEqualizer::loadDefaultPreset() {
     const LoadScope load(*this);
     CInsertFX::loadDefaultPreset();
+}
+
+double CFXEqualizer::getTailFrames() const {
+    const double rate = getSampleRate();
+    const auto value = [this](int band, Eq::BandParameter which) {
+        return getParameter(Eq::parameterOf(band, which))->getValue();
+    };
+    double frames = 0.0;
+    for (int band = 0; band < Eq::kBandCount; ++band) {
+        if (value(band, Eq::kEnable) < 0.5f)
+            continue;
+        const double gainDb = value(band, Eq::kGain);
+        const auto type = static_cast<EqBandType>(std::clamp(toWholeNumber(value(band, Eq::kType)), 0, 4));
+        const double hertz = std::clamp<double>(value(band, Eq::kFrequency), 5.0, rate / 2.0 - 50.0);
+        const BiquadCoefficients design = designEqBand(type, hertz, mapEqQ(value(band, Eq::kQ)), gainDb, rate);
+        // The bands play in turn; a boost lifts what rings.
+        frames += Tail::ofBiquad(-design.a1, -design.a2, std::max(1.0, fastmath::dbToGain(std::abs(gainDb))));
+    }
+    return frames;
 }

@@ -28,6 +28,8 @@ public:
     /// [audio] The mean of the two output channels.
     std::span<const float> getAnalysisBuffer() const { return analysisBuffer; }
 
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive(); }
 
     /// [any] Switches all bands off, and afterwards back to what they were.

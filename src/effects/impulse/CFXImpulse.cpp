@@ -106,6 +106,12 @@ void CFXImpulse::runGatedEngine(StereoBuffer& in, StereoBuffer& out, int frames)
         response.addSilence(frames);
 }
 
+double CFXImpulse::getTailFrames() const {
+    // What the band limits and boosts behind the convolution still ring.
+    constexpr double kFilterFrames = 0.1 * kEngineRate;
+    return (engine.getResponseLength() + kFilterFrames) * (getSampleRate() / kEngineRate);
+}
+
 void CFXImpulse::endTail() {
     tail.end();
     response.end();

@@ -12,6 +12,10 @@ class CFXImpulse : public CInsertFX, public IImpulseEditorInterface {
 public:
     CFXImpulse();
 
+    /// At rates other than 44100 Hz, the converters'.
+    int getLatency() const override { return hasBuffers ? adapter.getDelayFrames() : 0; }
+    /// The pre-delay and the rendered impulse, at the host's rate.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive() || response.isActive(); }
     void endTail() override;
 

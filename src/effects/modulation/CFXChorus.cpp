@@ -1,6 +1,7 @@
 #include "effects/modulation/CFXChorus.h"
 
 #include "dsp/CMonoDelayBase.h"
+#include "dsp/TailLength.h"
 
 namespace {
 
@@ -98,4 +99,13 @@ void CFXChorus::onSampleRateChanged() {
         stage.lfo.setSampleRate(getSampleRate());
     updateDelays();
     tail.setLength(fastmath::toInt(kTailSeconds * getSampleRate()));
+}
+
+double CFXChorus::getTailFrames() const {
+    const auto value = [this](Parameter id) { return getParameter(id)->getValue(); };
+    const int stages = std::clamp(toWholeNumber(value(kStages)), 1, kMaxStages);
+    // The last voice reads furthest behind: its offset, and the delay stretched by its depth.
+    const double longestMs = (2 * stages - 1) * value(kOffset) + value(kTime) * (1.0 + std::abs(value(kDepth)));
+    const double longest = longestMs * getSampleRate() * 0.001 + 2.0;
+    return std::min(longest, double{ChorusVoice::kLineLength} + 1.0);
 }

@@ -13,6 +13,8 @@ public:
 
     CFXChorus();
 
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive(); }
 
 private:

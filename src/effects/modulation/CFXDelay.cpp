@@ -64,6 +64,13 @@ void CFXDelay::setBypass(bool on) {
     engine.setBypass(on);
 }
 
+double CFXDelay::getTailFrames() const {
+    libFX::libFXDelay::Values values{};
+    for (size_t id = 0; id < values.size(); ++id)
+        values[id] = getParameter(static_cast<int>(id))->getValue();
+    return libFX::libFXDelay::ringFrames(values, getTempo(), getSampleRate());
+}
+
 void CFXDelay::endTail() {
     CInsertFX::endTail();
     engine.resume();

@@ -21,6 +21,7 @@ public:
     /// A negative or non-finite tempo is ignored.
     void setTempo(float bpm) override;
     void setBypass(bool on) override;
+    double getTailFrames() const override;
     bool isTailActive() const override { return !isBypassed() && engine.isLineActive(); }
     void endTail() override;
 

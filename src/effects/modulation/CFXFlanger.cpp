@@ -1,6 +1,7 @@
 #include "effects/modulation/CFXFlanger.h"
 
 #include "dsp/Interpolation.h"
+#include "dsp/TailLength.h"
 #include "framework/CInserFXPPIDConverter.h"
 
 namespace {
@@ -189,4 +190,14 @@ void CFXFlanger::setTempo(float bpm) {
 
 std::unique_ptr<IIDConverter> CFXFlanger::createIdConverter() const {
     return std::make_unique<CFlangerFXPPIDConverter>(getPadIndex(), getFxSlot(), isLoadingPreset());
+}
+
+double CFXFlanger::getTailFrames() const {
+    const auto value = [this](Parameter id) { return getParameter(id)->getValue(); };
+    const double base = limitDelay(static_cast<float>(getSampleRate() * 0.001 * (kShortestBaseMs + value(kTime))));
+    // The sine swings the delay by up to the depth's share of the base; the cubic reads two samples further.
+    const double longest = std::min(base * (1.0 + std::abs(value(kDepth))), double{kLongestDelay}) + 2.0;
+    const double feedback = std::abs(value(kFeedback));
+    const double level = std::max(1.0f, std::abs(value(kGain))) / (1.0 - std::min(feedback, 0.999999));
+    return Tail::ofLoop(feedback, longest, level) + longest;
 }

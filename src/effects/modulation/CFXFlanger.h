@@ -27,6 +27,8 @@ public:
     CFXFlanger();
 
     void setTempo(float bpm) override;
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive(); }
 
 private:

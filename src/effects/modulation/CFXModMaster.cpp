@@ -1,6 +1,7 @@
 #include "effects/modulation/CFXModMaster.h"
 
 #include "CORE/Format.h"
+#include "dsp/TailLength.h"
 #include "effects/modulation/SyncDivisions.h"
 #include "framework/ParameterText.h"
 
@@ -238,4 +239,10 @@ void CFXModMaster::onSampleRateChanged() {
     panner.setSampleRate(rate);
     vibrato.setSampleRate(rate);
     modLfo.setSampleRate(rate);
+}
+
+double CFXModMaster::getTailFrames() const {
+    // Only the vibrato holds anything back: a sine sweeps its reading up to twice its deepest.
+    constexpr double kLongestVibratoMs = 2 * 25.0;
+    return kLongestVibratoMs * getSampleRate() * 0.001 + 2.0;
 }

@@ -30,6 +30,8 @@ public:
 
     CFXModMaster();
 
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive(); }
 
     /// [audio] A note may restart the LFO at that frame of the next block. The framework passes no notes on.

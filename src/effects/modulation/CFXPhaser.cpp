@@ -1,5 +1,7 @@
 #include "effects/modulation/CFXPhaser.h"
 
+#include "dsp/TailLength.h"
+
 namespace {
 
 using enum CFXPhaser::Parameter;
@@ -138,4 +140,18 @@ void CFXPhaser::applyRate() {
 void CFXPhaser::applyPhases() {
     left.setPhase(phaseAngle);
     right.setPhase(spreadAngle + phaseAngle);
+}
+
+double CFXPhaser::getTailFrames() const {
+    const auto value = [this](Parameter id) { return getParameter(id)->getValue(); };
+    const double feedback = std::abs(value(kFeedback) * 0.98f);
+    const int stages = std::min(2 * toWholeNumber(value(kStages)), PhaserSettings::kMaxStages);
+    // The sweep stays between the two ends of the window, where the coefficient rings longest.
+    const double coefficient = std::min(std::max(std::abs(value(kMin)), std::abs(value(kMax))), 1.0f);
+    if (coefficient >= 1.0)
+        return INFINITY;
+    // Each stage delays the lowest frequencies most, and the feedback takes one more sample.
+    const double chain = stages * Tail::ofPole(coefficient);
+    const double loopFrames = stages * (1.0 + coefficient) / (1.0 - coefficient) + 1.0;
+    return chain + Tail::ofLoop(feedback, loopFrames, 1.0 / (1.0 - std::min(feedback, 0.999999)));
 }

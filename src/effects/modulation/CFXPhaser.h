@@ -29,6 +29,8 @@ public:
     CFXPhaser();
 
     void setTempo(float bpm) override;
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return tail.isActive(); }
 
 private:

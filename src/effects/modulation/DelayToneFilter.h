@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <complex>
 
 namespace DSP::DELAY {
 
@@ -25,6 +26,12 @@ struct DelayToneFilter {
 
     float lowpassCoefficient() const { return lowpassCoef; }
     float highpassCoefficient() const { return highpassCoef; }
+    /// The magnitude of its response at a frequency in radians a sample.
+    double gainAt(double radians) const {
+        const std::complex<double> delay = std::polar(1.0, -radians);
+        const auto onePole = [&](double coefficient) { return coefficient / (1.0 - (1.0 - coefficient) * delay); };
+        return std::abs(onePole(lowpassCoef) * (1.0 - onePole(highpassCoef)));
+    }
 
     float process(State& state, float x) const {
         state.low += (x - state.low) * lowpassCoef;

@@ -1,5 +1,9 @@
 #include "effects/modulation/FeedbackChain.h"
 
+#include <cmath>
+#include <complex>
+#include <numbers>
+
 namespace DSP::DELAY {
 namespace {
 
@@ -18,7 +22,34 @@ float ghostGainAt(float hertz, float decibels) {
     return decibels;
 }
 
+/// Enough frequencies, spaced evenly in octaves, to meet each peak within a fraction of a decibel.
+constexpr int kResponsePoints = 1024;
+constexpr double kLowestResponseHz = 1.0;
+
+double gainAt(const StereoBiquad& filter, double radians) {
+    const std::complex<double> z1 = std::polar(1.0, -radians);
+    const std::complex<double> z2 = z1 * z1;
+    const double b0 = filter.b0, b1 = filter.b1, b2 = filter.b2, a1 = filter.a1, a2 = filter.a2;
+    return std::abs((b0 + b1 * z1 + b2 * z2) / (1.0 + a1 * z1 + a2 * z2));
+}
+
 }  // namespace
+
+double FeedbackChain::peakGainOf(const Settings& settings) {
+    FeedbackChain chain;
+    chain.design(settings);
+    const double nyquist = settings.sampleRate / 2.0;
+    const auto gain = [&](double hertz) {
+        const double radians = std::numbers::pi * std::min(hertz, nyquist) / nyquist;
+        return gainAt(chain.ghostLowpass, radians) * gainAt(chain.ghostHighpass, radians) * chain.tone.gainAt(radians);
+    };
+    // The peaks themselves, and a grid for whatever lies between them.
+    double peak = std::max(gain(settings.lowpassHz), gain(settings.highpassHz));
+    const double octaves = std::log2(nyquist / kLowestResponseHz);
+    for (int i = 0; i <= kResponsePoints; ++i)
+        peak = std::max(peak, gain(kLowestResponseHz * std::exp2(octaves * i / kResponsePoints)));
+    return peak;
+}
 
 void FeedbackChain::design(const Settings& settings) {
     const float highest = std::min(kHighestCutOffHz, settings.sampleRate / 2);

@@ -23,6 +23,10 @@ public:
     /// The cut-offs are held to 22 kHz and to half the sample rate. The states stay.
     void design(const Settings& settings);
 
+    /// [any] The largest gain of one pass through the filters of such a design, over all frequencies. The lofi stage
+    /// never adds to it.
+    static double peakGainOf(const Settings& settings);
+
     /// Above 0 it lowers the rate, below 0 the resolution.
     void setLofi(float amount);
 

@@ -1,6 +1,7 @@
 #include "effects/modulation/libFXDelay.h"
 
 #include "dsp/CMonoDelayBase.h"
+#include "dsp/TailLength.h"
 
 #include <algorithm>
 #include <emmintrin.h>
@@ -53,6 +54,46 @@ float delayDivisionMs(int division, float bpm) {
     const float plainMs = quarterMs * (static_cast<float>(1 << note) / 8.0f);
     const double factors[] = {1.0, 1.5, note < 3 ? kShortTriplet : kLongTriplet};
     return static_cast<float>(plainMs * factors[division / kNotes]);
+}
+
+double libFXDelay::ringFrames(const Values& values, float bpm, float rate) {
+    using DSP::DELAY::DelayMode;
+    // The most that a pattern puts on one side, and what the loop holds at most: the chain's bound.
+    constexpr double kLongestPatternUnits = 8;
+    constexpr double kPatternExtraMs = 1;
+    constexpr double kLoopBound = 2;
+    // The vibrato behind the loop reads at most twice its depth behind.
+    constexpr double kVibratoMs = 2;
+
+    if (values[kResetFeedback] > 0.5f)
+        return 0.0;
+    const double noteMs = delayDivisionMs(toIndex(values[kDivision]), bpm);
+    const double shift = 0.5 * values[kShift];
+    const double lengthMs = std::max(noteMs, double{values[kTime]}) * (1.0 + shift);
+    const double msToFrames = rate * 0.001;
+
+    double loopMs = lengthMs;
+    double firstMs = 0.0;
+    switch (static_cast<DelayMode>(toIndex(values[kType]))) {
+    case DelayMode::PingPongStereo:  // the right input waits one length before it enters a loop of two
+        loopMs = 2 * lengthMs;
+        firstMs = lengthMs;
+        break;
+    case DelayMode::Pattern:
+        loopMs = kLongestPatternUnits * (delayDivisionMs(kSixteenthDivision, bpm) + shift * noteMs) + kPatternExtraMs;
+        break;
+    default:
+        break;
+    }
+
+    const DSP::DELAY::FeedbackChain::Settings chain{.sampleRate = rate,
+                                                    .lowpassHz = values[kLowPass],
+                                                    .highpassHz = values[kHighPass],
+                                                    .ghostGainDb = kLoudestGhostDb * values[kGhostQ],
+                                                    .ghostQ = kGhostSharpness};
+    const double loopGain = values[kFeedback] * DSP::DELAY::FeedbackChain::peakGainOf(chain);
+    const double loopFrames = loopMs * msToFrames + 1.0;
+    return Tail::ofLoop(loopGain, loopFrames, kLoopBound) + loopFrames + (firstMs + kVibratoMs) * msToFrames;
 }
 
 libFXDelay::libFXDelay() {

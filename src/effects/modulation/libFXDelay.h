@@ -4,6 +4,8 @@
 #include "dsp/MixRamp.h"
 #include "effects/modulation/CMultimodeDelay.h"
 
+#include <array>
+
 namespace libFX {
 
 /// Divisions 0..5 are the notes 1/32 to 1/1, 6..11 the dotted ones and 12..17 the triplets; any other gives 100 ms.
@@ -30,7 +32,14 @@ public:
         kShift,          ///< -1..1 changes the time by up to a half
     };
 
+    static constexpr int kParameterCount = kShift + 1;
+    using Values = std::array<float, kParameterCount>;
+
     libFXDelay();
+
+    /// [any] For how many frames the echoes of an input can go on sounding at these plain values, tempo and rate:
+    /// infinite where the loop keeps all it gets. The engine follows whichever time came last, so the longer counts.
+    static double ringFrames(const Values& values, float bpm, float rate);
 
     /// The pairs must not overlap.
     void process(const StereoBuffer& in, StereoBuffer& out, int frames) override;

@@ -42,6 +42,11 @@ float noteMilliseconds(int index, float bpm) {
     return static_cast<float>(60000.0f / bpm * kNoteLengths[index]);
 }
 
+int preDelayFrames(int index, float bpm) {
+    const auto milliseconds = static_cast<float>(noteMilliseconds(index, bpm) * kShareOfNote);
+    return fastmath::toInt(milliseconds * FixedRateAdapter::kEngineRate * 0.001);
+}
+
 }  // namespace
 
 CFXGatedReverb::CFXGatedReverb() : ReverbEffect({.name = "Gated Reverb", .parameters = kParameters}, TapMode::Plain) {
@@ -57,8 +62,16 @@ void CFXGatedReverb::setTempo(float bpm) {
 }
 
 void CFXGatedReverb::updatePreDelay() {
-    const auto milliseconds = static_cast<float>(noteMilliseconds(noteIndex, getTempo()) * kShareOfNote);
-    engine.setPreDelay(fastmath::toInt(milliseconds * FixedRateAdapter::kEngineRate * 0.001));
+    engine.setPreDelay(preDelayFrames(noteIndex, getTempo()));
+}
+
+double CFXGatedReverb::getTailFrames() const {
+    const auto value = [this](Parameter id) { return getParameter(id)->getValue(); };
+    return ringFramesAtHostRate({.roomSize = kRoomSize,
+                                 .damp = static_cast<float>(value(kDamp) * kDampScale),
+                                 .colour = value(kColor),
+                                 .preDelayFrames = preDelayFrames(toWholeNumber(value(kTime)), getTempo())},
+                                value(kMix));
 }
 
 void CFXGatedReverb::render(const Block& block) {

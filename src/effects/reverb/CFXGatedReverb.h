@@ -17,6 +17,7 @@ public:
 
     /// A tempo that is not usable changes nothing.
     void setTempo(float bpm) override;
+    double getTailFrames() const override;
 
 private:
     void render(const Block& block) override;

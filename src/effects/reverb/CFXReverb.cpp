@@ -34,6 +34,16 @@ CFXReverb::CFXReverb() : ReverbEffect({.name = "GrimeRoom", .parameters = kParam
     finishConstruction();
 }
 
+double CFXReverb::getTailFrames() const {
+    const auto value = [this](Parameter id) { return getParameter(id)->getValue(); };
+    return ringFramesAtHostRate(
+        {.roomSize = roomSizeFor(value(kTime)),
+         .damp = static_cast<float>(value(kDamp) + kLeastDamp),
+         .colour = value(kColor),
+         .preDelayFrames = fastmath::toInt(value(kPreDelay) * FixedRateAdapter::kEngineRate * 0.001)},
+        value(kMix));
+}
+
 void CFXReverb::applyParameter(uint32_t id, float value) {
     switch (id) {
     case kTime:

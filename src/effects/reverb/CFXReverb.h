@@ -10,6 +10,8 @@ public:
 
     CFXReverb();
 
+    double getTailFrames() const override;
+
 private:
     void applyParameter(uint32_t id, float value) override;
 };

@@ -1,6 +1,7 @@
 #include "effects/reverb/CFXStereoMatrix.h"
 
 #include "dsp/Smoothing.h"
+#include "dsp/TailLength.h"
 #include "framework/Runaway.h"
 
 namespace {
@@ -94,4 +95,11 @@ void CFXStereoMatrix::applyMatrix(const Block& block) {
         right = block.in.right[i] + mix * ((right - mid) * stereo + mono * mid - block.in.right[i]);
     }
     current = {mono, stereo, mix};
+}
+
+double CFXStereoMatrix::getTailFrames() const {
+    const auto value = [this](Parameter id) { return getParameter(id)->getValue(); };
+    const double longestMs = std::max(value(kLeftDelay), value(kRightDelay));
+    // With the sample that the interpolation reads beyond the delay.
+    return longestMs * getSampleRate() * 0.001 + 2.0;
 }

@@ -12,6 +12,8 @@ public:
 
     CFXStereoMatrix();
 
+    /// See CInsertFX.
+    double getTailFrames() const override;
     bool isTailActive() const override { return true; }
 
 private:

@@ -2,7 +2,9 @@
 
 #include "dsp/Silence.h"
 #include "dsp/Smoothing.h"
+#include "dsp/TailLength.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -14,6 +16,18 @@ constexpr int kStereoSpread = 23;
 
 constexpr float kInputGain = 0.015f;
 constexpr float kEqualiserGuard = 1e-24f;  // against denormals, as are the other tiny offsets
+
+// The fixed equalisers behind the all-passes.
+constexpr float kLowCutHz = 250.0f, kLowCutOctaves = 0.2f, kLowCutDb = -5.0f;
+constexpr float kHighBoostHz = 14000.0f, kHighBoostOctaves = 0.6f, kHighBoostDb = 5.0f;
+
+// What the sines of the modulated taps add to their loops at most, with a frame for the interpolation.
+constexpr double kLongestCombExtra = 51.0;
+constexpr double kLongestAllpassExtra = 23.0;
+
+/// How far above the input a comb's sum can rise, relative to what one comb holds: eight combs, four all-passes
+/// that may each double a frame, the boost and a width of 2.
+constexpr double kOutputGainBound = 8.0 * 16.0 * 1.8 * 2.0;
 
 constexpr int storageFor(std::span<const int> tunings) {
     return std::accumulate(tunings.begin(), tunings.end(), 0,
@@ -49,8 +63,38 @@ CReverbEngine::CReverbEngine(TapMode tapMode, int rate)
 
     setRoomSize(0.5f);
     setDamp(0.5f);
-    lowCut.design(StereoBiquad::Type::Peak, 250.0f, 0.2f, -5.0f, /*inOctaves=*/true);
-    highBoost.design(StereoBiquad::Type::Peak, 14000.0f, 0.6f, 5.0f, /*inOctaves=*/true);
+    lowCut.design(StereoBiquad::Type::Peak, kLowCutHz, kLowCutOctaves, kLowCutDb, /*inOctaves=*/true);
+    highBoost.design(StereoBiquad::Type::Peak, kHighBoostHz, kHighBoostOctaves, kHighBoostDb, /*inOctaves=*/true);
+}
+
+double CReverbEngine::ringFrames(const RingSettings& settings) {
+    CReverbComb::Loop combLoop{};
+    combLoop.feedback = settings.roomSize * 0.28f + 0.7f;
+    combLoop.damp1 = settings.damp * 0.4f;
+    if (!(combLoop.damp1 < 1.0f))
+        return INFINITY;  // the low-pass holds what it has, and the combs recirculate it for ever
+
+    // At 0 Hz the low-pass passes all, and adds its delay to the loop.
+    const double longestLoop =
+        kCombTunings.back() + kStereoSpread + kLongestCombExtra + combLoop.damp1 / (1.0 - combLoop.damp1) + 1.0;
+    const double combLevel = 2.0 * kInputGain / (1.0 - std::min(std::abs(combLoop.feedback), 0.999999f));
+    const double combs = Tail::ofLoop(combLoop.feedback, longestLoop, combLevel * kOutputGainBound);
+
+    double allpasses = 0.0;
+    for (const int tuning : kAllpassTunings)
+        allpasses += tuning + kStereoSpread + kLongestAllpassExtra;
+
+    StereoBiquad low;
+    StereoBiquad high;
+    low.design(StereoBiquad::Type::Peak, kLowCutHz, kLowCutOctaves, kLowCutDb, true);
+    high.design(StereoBiquad::Type::Peak, kHighBoostHz, kHighBoostOctaves, kHighBoostDb, true);
+    const double equalisers = Tail::ofBiquad(-low.a1, -low.a2) + Tail::ofBiquad(-high.a1, -high.a2);
+
+    // What the high-pass's low-pass held when the input stopped leaves it slowly, into the combs.
+    const double colourCoefficient = std::min(settings.colour * settings.colour, 1.0f);
+    const double colour = colourCoefficient > 0.0 ? Tail::ofPole(1.0 - colourCoefficient) : 0.0;
+
+    return std::max(settings.preDelayFrames, 0) + colour + combs + allpasses + equalisers;
 }
 
 void CReverbEngine::setDamp(float x) {

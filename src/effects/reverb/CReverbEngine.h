@@ -37,6 +37,18 @@ public:
     /// Each tap's sine is so many frames ahead of that of the one before it.
     void setTapOffsets(float frames);
 
+    /// What the length of the reverb depends on, as the setters take it.
+    struct RingSettings {
+        float roomSize;
+        float damp;
+        float colour;
+        int preDelayFrames;
+    };
+
+    /// [any] For how many frames an input can go on sounding at these settings, from full scale until 120 dB down,
+    /// with the dry signal gone: the pre-delay, the slowest comb at its lowest frequencies and what follows the combs.
+    static double ringFrames(const RingSettings& settings);
+
     /// Forgets the signal and ends the pre-delay's glide.
     void mute();
 

@@ -36,3 +36,9 @@ void ReverbEffect::setMix(float mix) {
     engine.setDry(std::clamp(2.0f * (1.0f - mix), 0.0f, 1.0f));
     engine.setWet(std::clamp(2.0f * mix, 0.0f, 1.0f));
 }
+
+double ReverbEffect::ringFramesAtHostRate(const CReverbEngine::RingSettings& settings, float mix) const {
+    if (!(mix > 0.0f))
+        return 0.0;
+    return CReverbEngine::ringFrames(settings) * (getSampleRate() / FixedRateAdapter::kEngineRate);
+}

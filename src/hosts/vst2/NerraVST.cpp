@@ -7,6 +7,7 @@
 #include "hosts/AudioPath.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 using namespace Vst2;
@@ -140,6 +141,13 @@ int32_t NerraVST::canDo(const char* capability) {
     if (asked == "receiveVstMidiEvent" || asked == "sendVstMidiEvent" || asked == "receiveVstEvents")
         return descriptor.isInstrument();
     return asked == "receiveVstTimeInfo" || asked == "bypass";
+}
+
+int64_t NerraVST::getTailSize() {
+    constexpr int64_t kNoTail = 1;
+    constexpr int64_t kLongest = std::numeric_limits<int32_t>::max();
+    const int64_t frames = central ? central->getTailFrames() : 0;
+    return frames <= 0 ? kNoTail : std::min(frames, kLongest);
 }
 
 int64_t NerraVST::vendorSpecific(int32_t index, int64_t value, void*, float opt) {

@@ -72,6 +72,8 @@ private:
     Vst2::PlugCategory getPlugCategory() override { return hasFlag(Vst2::kIsSynth) ? Vst2::kPlugCategSynth : category; }
     int32_t shellGetNextPlugin(char* name) override;
     int32_t canDo(const char* capability) override;
+    /// The format knows no endless tail: that is the largest count that it has room for.
+    int64_t getTailSize() override;
     int64_t vendorSpecific(int32_t index, int64_t value, void* pointer, float opt) override;
 
     // ParameterChangeListener

@@ -216,6 +216,11 @@ bool Nerra_VST3::ioChanged() {
     return true;
 }
 
+uint32_t Nerra_VST3::getTailSamples() {
+    const int64_t frames = central ? central->getTailFrames() : 0;
+    return frames < kInfiniteTail ? static_cast<uint32_t>(frames) : kInfiniteTail;
+}
+
 bool Nerra_VST3::setLatency(int samples) {
     latency = samples;
     return true;

@@ -24,7 +24,9 @@ public:
     Result setupProcessing(const Vst3::ProcessSetup* setup) override;
     Result setActive(Vst3::Bool on) override;
     uint32_t getLatencySamples() override { return static_cast<uint32_t>(latency.load()); }
-    uint32_t getTailSamples() override { return kTailFrames; }
+    /// Follows the settings. A host asks again when it starts processing; it is not told of each change, because
+    /// `kLatencyChanged` would make it stop and restart the processing, and so cut off what is sounding.
+    uint32_t getTailSamples() override;
     /// [audio]
     Result process(Vst3::ProcessData* data) override;
     /// Mono or stereo on each bus; anything else is refused, so that the host falls back.
@@ -71,7 +73,6 @@ public:
 private:
     static constexpr Vst3::ParamId kProgramTag = 'Plst';  // also the id of the program list
     static constexpr Vst3::ParamId kOwnBypassTag = 'MByp';
-    static constexpr uint32_t kTailFrames = 44100;
 
     ~Nerra_VST3() override { terminate(); }
 

@@ -88,6 +88,7 @@ enum EffectOpcode : int32_t {
     effGetVendorVersion = 49,
     effVendorSpecific = 50,
     effCanDo = 51,
+    effGetTailSize = 52,
     effGetParameterProperties = 56,
     effGetVstVersion = 58,
     effEditKeyDown = 59,

@@ -122,6 +122,8 @@ int64_t AudioEffectX::dispatch(const Request& request) {
         return vendorSpecific(index, value, ptr, opt);
     case effGetVstVersion:
         return kVstVersion;
+    case effGetTailSize:
+        return getTailSize();
     case effBeginLoadBank:
         return beginLoadBank();
     case effBeginLoadProgram:

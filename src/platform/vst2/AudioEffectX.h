@@ -62,6 +62,8 @@ protected:
     virtual PlugCategory getPlugCategory() = 0;
     virtual int32_t shellGetNextPlugin(char* name) = 0;
     virtual int32_t canDo(const char* capability) = 0;
+    /// [any] In frames; 0 leaves it to the host, 1 is none.
+    virtual int64_t getTailSize() { return 0; }
     /// `pointer` may be null.
     virtual int64_t vendorSpecific(int32_t index, int64_t value, void* pointer, float opt) = 0;
 

@@ -43,6 +43,8 @@ inline constexpr uint32_t kDefaultActive = 0x1;
 inline constexpr int32_t kRootUnitId = 0;
 inline constexpr int32_t kNoParentUnitId = -1;
 inline constexpr int32_t kAllPrograms = -1;
+inline constexpr uint32_t kNoTail = 0;
+inline constexpr uint32_t kInfiniteTail = 0xFFFFFFFF;
 
 enum MediaType : int32_t { kAudio = 0, kEvent = 1 };
 enum BusDirection : int32_t { kInput = 0, kOutput = 1 };

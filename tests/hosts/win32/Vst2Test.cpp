@@ -1,3 +1,4 @@
+#include "dsp/TailLength.h"
 #include "hosts/Probe.h"
 #include "hosts/entry/Exports.h"
 
@@ -94,6 +95,15 @@ TEST_F(Vst2Wrapper, FillsInItsRecord) {
     reopen();
     EXPECT_EQ(effect, nullptr);
     EXPECT_EQ(Probe::current, nullptr);
+}
+
+TEST_F(Vst2Wrapper, ReportsTheTailInTheFormatsTerms) {
+    // 1 is no tail; the format has no endless one, so the largest count that it holds stands for it.
+    for (const auto& [frames, reported] : {std::pair<int64_t, int64_t>{123457, 123457}, {0, 1},
+                                           {Tail::kEndless, 0x7FFFFFFF}, {int64_t{1} << 33, 0x7FFFFFFF}}) {
+        Probe::current->tailFrames = frames;
+        EXPECT_EQ(dispatch(effGetTailSize), reported) << frames;
+    }
 }
 
 TEST_F(Vst2Wrapper, WritesOneTerminatorAndNoPadding) {

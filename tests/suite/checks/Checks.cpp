@@ -61,10 +61,20 @@ std::vector<std::string> namesOf(const Plugin& plugin) {
     return names;
 }
 
-/// How late the peak of an impulse comes out.
-int measuredDelay(Plugin& plugin) {
-    constexpr int kImpulseAt = 5000;  // ramps have settled by then
-    return static_cast<int>(peakPosition(plugin.render(impulse(0.25f, 2 * kImpulseAt, kImpulseAt)).left)) - kImpulseAt;
+/// How late an impulse comes out: its peak, or through converters, whose delay falls between frames, the centre of the
+/// mass around it, so that the delay counts as it falls and not by the phase of the peak.
+double measuredDelay(Plugin& plugin, size_t impulseAt = 5000) {  // ramps have settled by then
+    constexpr size_t kAround = 24;
+    const Samples output = plugin.render(impulse(0.25f, 2 * impulseAt, impulseAt)).left;
+    const size_t peakAt = peakPosition(output);
+    if (!kRow.convertsRate)
+        return static_cast<double>(peakAt) - static_cast<double>(impulseAt);
+    double mass = 0.0, moment = 0.0;
+    for (size_t i = peakAt - kAround; i <= peakAt + kAround; ++i) {
+        mass += output[i];
+        moment += output[i] * static_cast<double>(i);
+    }
+    return moment / mass - static_cast<double>(impulseAt);
 }
 
 void setToWork(Plugin& plugin) {
@@ -118,15 +128,53 @@ TEST_P(EveryFormat, ShowsItsIdentityAndParameters) {
 
 TEST_P(EveryFormat, DelaysByTheLatencyThatItReports) {
     EXPECT_EQ(plugin->latency(), kRow.latency);
-    plugin->set(kRow.dry);
-    for (const double rate : {44100.0, 96000.0}) {
-        plugin->prepare(rate);
+    // Each case in an instance just prepared for its rate. A reset at the same rate leaves the converters of an effect
+    // that runs at 44100 Hz inside at the phase they had reached, which may hold the signal back by another frame or
+    // two.
+    for (const double rate : {44100.0, 48000.0, 96000.0}) {
         for (const auto& [limiter, bypass] : {std::pair{1.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}}) {
-            plugin->set({{"Output Limiter", limiter}, {"Bypass", bypass}});
-            const int leeway = rate != 44100.0 && bypass == 0.0f ? kRow.converterDelay : 0;
-            EXPECT_NEAR(measuredDelay(*plugin), plugin->latency(), leeway)
+            const auto prepared = Plugin::load(kRow.name, GetParam());
+            std::vector<Setting> settings = kRow.dry;
+            settings.insert(settings.end(), {{"Output Limiter", limiter}, {"Bypass", bypass}});
+            prepared->set(settings);
+            prepared->prepare(rate);
+            // At several phases between the host's rate and 44100 Hz, which move the centre by a fraction of a frame.
+            double sum = 0.0;
+            for (const size_t impulseAt : {5000, 5003, 5007, 5010}) {
+                const double delay = measuredDelay(*prepared, impulseAt);
+                EXPECT_NEAR(delay, prepared->latency(), 1.0) << rate << " Hz, impulse at " << impulseAt;
+                sum += delay;
+            }
+            EXPECT_EQ(std::lround(sum / 4), prepared->latency())
                 << rate << " Hz, limiter " << limiter << ", bypass " << bypass;
         }
+    }
+}
+
+TEST_P(EveryFormat, KeepsItsLatencyThroughChangesOfRate) {
+    // Each change once took the look-ahead that the last rate had left, rounded down again.
+    for (const double rate : {44100.0, 48000.0, 44100.0, 96000.0, 44100.0, 192000.0, 22050.0, 44100.0}) {
+        plugin->prepare(rate);
+        const auto fresh = Plugin::load(kRow.name, GetParam());
+        fresh->prepare(rate);
+        EXPECT_EQ(plugin->latency(), fresh->latency()) << rate << " Hz";
+    }
+    EXPECT_EQ(plugin->latency(), kRow.latency);
+}
+
+TEST_P(EveryFormat, ReportsATailThatCoversWhatItRings) {
+    if (GetParam() == Format::Aax)
+        GTEST_SKIP() << "the format has no tail";
+    constexpr int64_t kLongestChecked = 30 * 44100;
+    for (const bool working : {false, true}) {
+        if (working)
+            setToWork(*plugin);
+        const int64_t tail = reportedTail(*plugin);
+        ASSERT_LT(tail, kLongestChecked) << (working ? "working settings" : "defaults");
+        const size_t ring =
+            measuredRing(*plugin, stereoNoise(0.7f, kHalfASecond), static_cast<size_t>(tail) + kHalfASecond);
+        EXPECT_LE(static_cast<int64_t>(ring), tail) << (working ? "working settings" : "defaults");
+        EXPECT_GE(tail, plugin->latency());
     }
 }
 

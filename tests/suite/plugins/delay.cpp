@@ -191,3 +191,37 @@ TEST(Delay, ParameterChangesActivationAndRestoresClearOnlyWhatWasWrittenAndAlloc
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Delay, ReportsATailAsLongAsItsEchoesRingAndEndlessWithoutLoss) {
+    for (const Format format : {Format::Vst2, Format::Vst3}) {
+        SCOPED_TRACE(formatName(format));
+        const auto plugin = Suite::load({}, format);
+        plugin->transport.tempo = 120;
+        // At its defaults an eighth note, 11025 frames, between echoes that lose half each time: 20 of them to fall
+        // 120 dB, about five seconds.
+        const int64_t tail = Suite::reportedTail(*plugin);
+        const auto ring = static_cast<int64_t>(Suite::measuredRing(*plugin, impulse(1.0f, 1), 7 * 44100));
+        EXPECT_NEAR(static_cast<double>(ring), 20 * 11025, 11025);
+        EXPECT_GE(tail, ring);
+        EXPECT_LE(tail, ring + 3 * 11025);
+
+        // A slower song holds the echoes apart for longer; the host's tempo arrives with the audio.
+        plugin->transport.tempo = 60;
+        plugin->render(Samples(512));
+        EXPECT_NEAR(static_cast<double>(Suite::reportedTail(*plugin)), 2.0 * static_cast<double>(tail), 500.0);
+
+        plugin->set("Feedback", 0.8f);
+        const int64_t longer = Suite::reportedTail(*plugin);
+        EXPECT_GE(longer, static_cast<int64_t>(Suite::measuredRing(*plugin, impulse(1.0f, 1), 40 * 44100)));
+        EXPECT_GT(longer, 2 * tail);
+
+        plugin->set("Feedback", 1.0f);
+        EXPECT_EQ(plugin->tail(), Plugin::kEndless);
+        plugin->set("Reset Feedback", 1.0f);
+        EXPECT_LT(Suite::reportedTail(*plugin), 1000) << "with the line emptied, only the input passes";
+    }
+}
+
+}  // namespace

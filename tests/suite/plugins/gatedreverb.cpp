@@ -8,7 +8,7 @@ const Suite::Row Suite::kRow{
     .shownName = "YOX Gated Reverb",
     .uniqueId = "Dgrv",
     .parameters = {"Gated Rev.Time", "Gated Rev.Damp", "Gated Rev.Color", "Gated RevMix"},
-    .converterDelay = 18,
+    .convertsRate = true,
     .working = {{"Gated Rev.Time", 0}, {"Gated Rev.Damp", 0.5f}, {"Gated Rev.Color", 0.3f}, {"Gated RevMix", 0.8f}},
 };
 
@@ -107,6 +107,28 @@ TEST(GatedReverb, BothSignalsAreAtFullLevelInTheMiddleOfTheMix) {
         const Samples output = reverbOfImpulse(*Suite::load({kTimeOf32nd, {"ReverbMix", mix}})).left;
         EXPECT_NEAR(output[0], dry, 1e-6f);
         EXPECT_NEAR(output[k32ndAt120 + kToFirstEcho] / Suite::kFirstEcho, wet, 1e-3f);
+    }
+}
+
+TEST(GatedReverb, ReportsATailThatCoversItsReverbAtAnyRateAndNote) {
+    for (const Format format : {Format::Vst2, Format::Vst3}) {
+        SCOPED_TRACE(formatName(format));
+        const auto plugin = Suite::load({}, format);
+        const int64_t atDefaultRate = Suite::reportedTail(*plugin);
+
+        plugin->prepare(96000);
+        const int64_t tail = Suite::reportedTail(*plugin);
+        const auto ring =
+            static_cast<int64_t>(Suite::measuredRing(*plugin, stereoNoise(0.7f, 96000), static_cast<size_t>(tail)));
+        EXPECT_GE(tail, ring);
+        EXPECT_LE(tail, 2 * ring);
+        // The same time, but for the latency, which is that of a look-ahead and converters at each rate.
+        EXPECT_NEAR(static_cast<double>(tail - plugin->latency()),
+                    static_cast<double>(atDefaultRate - Suite::kRow.latency) * 96000 / 44100, 2.0);
+
+        // A quarter note instead of an eighth sets in 0.9 of an eighth, at 120 bpm 225 ms, later.
+        plugin->set("Gated Rev.Time", 3);
+        EXPECT_NEAR(static_cast<double>(Suite::reportedTail(*plugin) - tail), 0.225 * 96000, 3.0);
     }
 }
 

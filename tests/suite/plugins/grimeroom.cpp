@@ -8,7 +8,7 @@ const Suite::Row Suite::kRow{
     .uniqueId = "DGrb",
     .parameters = {"Revb. Time", "Revb. PreDelay", "Revb. Damp", "Revb. Color", "Revb. Mod", "Revb. Width",
                    "Revb. Mix"},
-    .converterDelay = 18,
+    .convertsRate = true,
     .working = {{"Revb. PreDelay", 30}, {"Revb. Color", 0.3f}, {"Revb. Width", 1.5f}, {"Revb. Mix", 0.8f}},
 };
 
@@ -75,6 +75,26 @@ TEST(Grimeroom, WidthMixesTheChannels) {
             expected.right[i] = straight * apart.right[i] + across * apart.left[i];
         }
         EXPECT_LT(maxDifference(reverbOf(impulse(1.0f, kSecond / 4), {{"ReverbWidth", width}}), expected), 1e-6f);
+    }
+}
+
+TEST(Grimeroom, ReportsATailThatCoversItsReverbAndFollowsItsTime) {
+    const Stereo burst = stereoNoise(0.7f, 2 * kSecond);
+    for (const Format format : {Format::Vst2, Format::Vst3}) {
+        SCOPED_TRACE(formatName(format));
+        const auto plugin = Suite::load({}, format);
+        int64_t longer = 0;
+        for (const float time : {0.8f, 0.3f}) {  // the default, then a smaller room
+            plugin->set("Revb. Time", time);
+            const int64_t tail = Suite::reportedTail(*plugin);
+            const auto ring = static_cast<int64_t>(Suite::measuredRing(*plugin, burst, static_cast<size_t>(tail)));
+            EXPECT_GE(tail, ring) << time;
+            EXPECT_LE(tail, 2 * ring) << time;
+            if (longer > 0) {
+                EXPECT_LT(tail, longer / 2) << "a smaller room rings for much shorter";
+            }
+            longer = tail;
+        }
     }
 }
 

@@ -24,7 +24,7 @@ const Suite::Row Suite::kRow{
     .uniqueId = "Dimp",
     .parameters = {"InputGain", "OutputGain", "DryWet", "PreDelay", "StereoLevel", "LowPass", "HighPass", "ImpulseGain",
                    "Mono Level", "Mid Boost", "High Boost"},
-    .converterDelay = 18,
+    .convertsRate = true,
     .working = {{"kImpulsePitch", 2}, {"DryWet", 0.8f}, {"PreDelay", 10}, {"HighPass", 0.1f}, {"Mid Boost", -3}},
     .equip = [](Host::Plugin& plugin) { loadImpulse(plugin, Host::stereoNoise(0.1f, 30000, 7)); },
 };
@@ -56,5 +56,44 @@ TEST(Impulse, KeepsTimeAndLevelAtOtherRates) {
         EXPECT_NEAR(static_cast<double>(Host::firstAbove(output, 1e-3f)) / rate, 0.75, 5e-4) << rate;
         EXPECT_NEAR(Host::toneAmplitude(Host::Signal(output).last(second / 5), 440, rate), 0.5 * kWetScale, 1e-4)
             << rate;
+    }
+}
+
+TEST(Impulse, ReportsATailAsLongAsItsImpulseAndPreDelay) {
+    // After the impulse and the pre-delay, a tenth of a second for the filters behind the convolution.
+    constexpr int64_t kLength = 60000;
+    const Host::Stereo impulse = Host::stereoNoise(0.9f, kLength);
+    const auto expectedTail = [](double preDelayMs, double rate) {
+        return (static_cast<double>(kLength) + (preDelayMs + 100) * 44.1) * rate / 44100;
+    };
+    for (const Host::Format format : {Host::Format::Vst2, Host::Format::Vst3}) {
+        SCOPED_TRACE(Host::formatName(format));
+        const auto plugin = Suite::load({}, format);
+        const int64_t empty = Suite::reportedTail(*plugin);
+        loadImpulse(*plugin, impulse);
+        plugin->set("PreDelay", 100);
+        const int64_t tail = Suite::reportedTail(*plugin);
+        EXPECT_GT(tail, empty + kLength);
+        EXPECT_NEAR(static_cast<double>(tail - plugin->latency()), expectedTail(100, 44100), 2.0);
+        const auto ring =
+            static_cast<int64_t>(Suite::measuredRing(*plugin, Host::impulse(1.0f, 1), static_cast<size_t>(tail)));
+        EXPECT_GE(tail, ring);
+
+        plugin->set("PreDelay", 500);
+        EXPECT_NEAR(static_cast<double>(Suite::reportedTail(*plugin) - tail), 400 * 44.1, 1.0);
+        plugin->prepare(48000);
+        EXPECT_NEAR(static_cast<double>(Suite::reportedTail(*plugin) - plugin->latency()), expectedTail(500, 48000),
+                    2.0);
+
+        // A pitch that stretches the impulse lengthens the tail with it.
+        plugin->prepare(44100);
+        for (const float pitch : {-12.0f, 12.0f}) {  // semitones
+            plugin->set("kImpulsePitch", pitch);
+            const int64_t pitched = Suite::reportedTail(*plugin);
+            EXPECT_NE(pitched, tail) << pitch;
+            EXPECT_GE(pitched, static_cast<int64_t>(
+                                   Suite::measuredRing(*plugin, Host::impulse(1.0f, 1), static_cast<size_t>(pitched))))
+                << pitch;
+        }
     }
 }

@@ -33,6 +33,13 @@ void info(const Options& options) {
                 id >> 8, id);
     std::printf("latency %d frames at %g Hz; side-chain: %s; editor: %s\n", plugin->latency(), options.rate,
                 identity.hasSideChain ? "yes" : "no", identity.hasEditor ? "yes" : "no");
+    if (const std::optional<int64_t> tail = plugin->tail(); !tail)
+        std::printf("tail: not stated\n");
+    else if (*tail == Plugin::kEndless)
+        std::printf("tail: endless\n");
+    else
+        std::printf("tail %lld frames (%.3f s)\n", static_cast<long long>(*tail),
+                    static_cast<double>(*tail) / options.rate);
 
     std::printf("\n%-32s %-20s %-12s %s\n", "NAME", "SHORT NAME", "PLAIN VALUE", "SHOWN AS");
     for (const auto& [name, shortName] : plugin->parameters())
