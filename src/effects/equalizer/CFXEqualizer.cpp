@@ -1,8 +1,8 @@
 #include "effects/equalizer/CFXEqualizer.h"
 
 #include "dsp/FastMath.h"
-#include "effects/equalizer/EqCascade.h"
 #include "dsp/TailLength.h"
+#include "effects/equalizer/EqCascade.h"
 
 #include <algorithm>
 #include <utility>

@@ -17,7 +17,9 @@ struct DelayToneFilter {
 
     void design(float lowpassHz, float highpassHz, float sampleRate) {
         // Above 1 the filters ring, and above 2 they run away.
-        const auto coefficient = [=](float hertz) { return static_cast<float>(std::min(hertz / (sampleRate * 0.5), 1.0)); };
+        const auto coefficient = [=](float hertz) {
+            return static_cast<float>(std::min(hertz / (sampleRate * 0.5), 1.0));
+        };
         lowpassCoef = coefficient(lowpassHz);
         highpassCoef = coefficient(highpassHz);
     }
