@@ -15,14 +15,6 @@ constexpr double kHighestShareOfRate = 0.4995;
 constexpr double kHighestEdgeRatio = 0.999;
 constexpr double kFlatShelfDecibels = 0.001;
 
-template <size_t Capacity>
-struct RootStorage {
-    std::array<CComplex, Capacity> poles;
-    std::array<CComplex, Capacity> zeros;
-
-    Roots first(int count) { return {std::span(poles).first(count), std::span(zeros).first(count)}; }
-};
-
 /// In place, from one root of each pair at the front to both side by side.
 void addConjugates(std::span<CComplex> roots) {
     for (size_t i = roots.size(); i-- > 0;)
@@ -47,12 +39,18 @@ void CIirDesign::setFrequency(double hertz) {
 
 void CIirDesign::setOrder(int newOrder) {
     if (newOrder > 0 && newOrder <= kMaxOrder)
-        order = newOrder;
+        change(order, newOrder);
 }
 
 void CIirDesign::setKind(Kind newKind) {
     if (newKind <= Kind::BandShelf)
-        kind = newKind;
+        change(kind, newKind);
+}
+
+void CIirDesign::setPrototypeType(CIirPrototype::Type type) {
+    const CIirPrototype::Type previous = prototype.getType();
+    prototype.setType(type);
+    analogIsStale |= prototype.getType() != previous;
 }
 
 void CIirDesign::designSections(std::span<Section> out) {
@@ -61,11 +59,11 @@ void CIirDesign::designSections(std::span<Section> out) {
         std::ranges::fill(sections, Section{});
         return;
     }
-    RootStorage<2 * kMaxOrder> storage;
-    const Roots roots = storage.first(getEffectiveOrder());
-    digitalPolesZeros(roots.poles, roots.zeros);
-    rootsToSections(roots.poles, roots.zeros, sections);
-    normalizeSections(sections, normalizingFrequency(), sectionGain());
+    const std::span poles = std::span(digitalPoles).first(getEffectiveOrder());
+    const std::span zeros = std::span(digitalZeros).first(getEffectiveOrder());
+    digitalPolesZeros(poles, zeros);
+    rootsToSections(poles, zeros, sections);
+    normalizeSections(sections, normalizingFrequency(), analogSectionGain);
 }
 
 void CIirDesign::designPolynomials(std::span<double> numerator, std::span<double> denominator) {
@@ -75,16 +73,23 @@ void CIirDesign::designPolynomials(std::span<double> numerator, std::span<double
 }
 
 void CIirDesign::digitalPolesZeros(std::span<CComplex> poles, std::span<CComplex> zeros) {
-    RootStorage<kMaxOrder> storage;
-    const Roots analog = storage.first(order);
+    updateAnalog();
+    const Roots analog{std::span(analogPoles).first(order), std::span(analogZeros).first(order)};
     const Roots digital{poles.first(getEffectiveOrder()), zeros.first(getEffectiveOrder())};
-    getAnalogRoots(analog);
     transform(analog, digital);
     bilinearTransform(digital, sampleRate);
 }
 
 bool CIirDesign::isFlat() const {
     return kind == Kind::Flat || (usesShelfPrototype() && std::abs(gain) <= kFlatShelfDecibels);
+}
+
+void CIirDesign::updateAnalog() {
+    if (!analogIsStale)
+        return;
+    analogIsStale = false;
+    getAnalogRoots({std::span(analogPoles).first(order), std::span(analogZeros).first(order)});
+    analogSectionGain = sectionGain();
 }
 
 void CIirDesign::getAnalogRoots(Roots out) {

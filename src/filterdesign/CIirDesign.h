@@ -7,7 +7,8 @@
 namespace FilterDesign {
 
 /// A request for a digital filter, and the steps that fulfil it: prototype > frequency transformation > bilinear
-/// transform > sections. It allocates nothing, so it may run on the audio thread.
+/// transform > sections. It allocates nothing, so it may run on the audio thread. What does not depend on the
+/// frequency or the rate is kept from one design to the next, so that a glide pays only for the rest.
 ///
 /// Setters ignore what is out of range. Frequencies too near the Nyquist frequency are designed just below it.
 class CIirDesign {
@@ -20,11 +21,11 @@ public:
     /// The corner, or the centre of a band that is one octave wide.
     void setFrequency(double hertz);
     /// Of the shelves.
-    void setGain(double decibels) { gain = decibels; }
+    void setGain(double decibels) { change(gain, decibels); }
     /// Of the prototype.
     void setOrder(int newOrder);
     void setKind(Kind newKind);
-    void setPrototypeType(CIirPrototype::Type type) { prototype.setType(type); }
+    void setPrototypeType(CIirPrototype::Type type);
 
     double getSampleRate() const { return sampleRate; }
     int getOrder() const { return order; }
@@ -45,10 +46,18 @@ private:
         double upperEdge;
     };
 
+    template <class Value>
+    void change(Value& setting, Value value) {
+        analogIsStale |= setting != value;
+        setting = value;
+    }
+
     bool isBand() const { return kind == Kind::Bandpass || kind == Kind::Bandstop || kind == Kind::BandShelf; }
     bool usesShelfPrototype() const { return kind == Kind::Flat || kind >= Kind::LowShelf; }
     bool isFlat() const;
 
+    /// Brings the analog roots and the section gain up to date with the settings.
+    void updateAnalog();
     void getAnalogRoots(Roots out);
     void transform(Roots in, Roots out) const;
 
@@ -67,6 +76,15 @@ private:
     Kind kind = Kind::Lowpass;
     int order = 2;
     CIirPrototype prototype;
+
+    // What `updateAnalog` keeps: both roots of each pair, the real one of an odd order last.
+    bool analogIsStale = true;
+    std::array<CComplex, kMaxOrder> analogPoles;
+    std::array<CComplex, kMaxOrder> analogZeros;
+    double analogSectionGain = 1.0;
+    /// Where `designSections` puts the digital roots.
+    std::array<CComplex, 2 * kMaxOrder> digitalPoles;
+    std::array<CComplex, 2 * kMaxOrder> digitalZeros;
 };
 
 }  // namespace FilterDesign

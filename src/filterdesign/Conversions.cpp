@@ -69,8 +69,9 @@ void sectionsToPolynomials(Sections sections, std::span<double> numerator, std::
 }
 
 void normalizeSections(std::span<Section> sections, double w, double gain) {
-    const double twoCos = 2.0 * std::cos(w);
-    const double twoCos2 = 2.0 * std::cos(2.0 * w);
+    // The cosine of 0 is exactly 1, and some maths libraries take long to say so.
+    const double twoCos = w == 0.0 ? 2.0 : 2.0 * std::cos(w);
+    const double twoCos2 = w == 0.0 ? 2.0 : 2.0 * std::cos(2.0 * w);
     for (auto& [b0, b1, b2, a1, a2] : sections) {
         const double numerator = ((b0 + b2) * twoCos + b1) * b1 + ((twoCos2 * b2 + b0) * b0 + b2 * b2);
         const double denominator = (twoCos2 + a2) * a2 + (a1 * a1 + 1.0 + (a2 * a1 + a1) * twoCos);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace FilterDesign {
@@ -129,6 +130,56 @@ TEST(Design, AShelfWithoutGainIsFlat) {
     }
 }
 
+TEST(Design, AReusedDesignGivesTheBitsOfAFreshOne) {
+    // One setting changes at a time, so that whatever the design keeps from before must follow each on its own.
+    struct Settings {
+        double rate = 44100, hertz = 1000, gain = 6;
+        unsigned kind = 1;
+        int type = 1, order = 2;
+    } now;
+    const auto apply = [](CIirDesign& design, const Settings& settings) {
+        design.setSampleRate(settings.rate);
+        design.setFrequency(settings.hertz);
+        design.setGain(settings.gain);
+        design.setKind(Kind{settings.kind});
+        design.setPrototypeType(Type(settings.type));
+        design.setOrder(settings.order);
+    };
+    const auto bitsOf = [](CIirDesign& design) {
+        std::vector<CComplex> poles(design.getEffectiveOrder()), zeros(poles.size());
+        design.digitalPolesZeros(poles, zeros);
+        const std::vector<Section> sections = sectionsOf(design);
+        std::vector<unsigned char> bits(sizeof(Section) * sections.size() + 2 * sizeof(CComplex) * poles.size());
+        std::memcpy(bits.data(), sections.data(), sizeof(Section) * sections.size());
+        std::memcpy(&bits[sizeof(Section) * sections.size()], poles.data(), sizeof(CComplex) * poles.size());
+        std::memcpy(&bits[bits.size() - sizeof(CComplex) * zeros.size()], zeros.data(), sizeof(CComplex) * zeros.size());
+        return bits;
+    };
+
+    CIirDesign reused;
+    unsigned seed = 7;
+    const auto pick = [&seed](int count) {
+        seed = seed * 1664525u + 1013904223u;
+        return int(seed >> 8) % count;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        switch (pick(6)) {
+        case 0: now.rate = std::array{22050.0, 44100.0, 48000.0, 96000.0, 192000.0}[pick(5)]; break;
+        case 1: now.hertz = 20 * std::pow(1.5, pick(20)) + pick(100) / 7.0; break;
+        case 2: now.gain = std::array{-24.0, -3.0, 0.0, 0.0005, 9.0, 18.0}[pick(6)]; break;
+        case 3: now.kind = unsigned(pick(8)); break;
+        case 4: now.type = 1 + pick(3); break;
+        default: now.order = 1 + pick(26); break;
+        }
+        apply(reused, now);
+        CIirDesign fresh;
+        apply(fresh, now);
+        ASSERT_EQ(bitsOf(reused), bitsOf(fresh))
+            << "step " << step << ": kind " << now.kind << ", type " << now.type << ", order " << now.order << ", "
+            << now.gain << " dB, " << now.hertz << " Hz at " << now.rate;
+    }
+}
+
 TEST(Prototype, EvaluatesItsRoots) {
     CIirPrototype prototype;
     prototype.setOrder(3);
@@ -157,6 +208,17 @@ TEST(Conversions, BetweenRootsSectionsAndPolynomials) {
     sectionsToPolynomials(sections, b, a);
     EXPECT_EQ(b, (std::array<double, 5>{1, 1, -1, -1, 0}));
     EXPECT_EQ(a, (std::array<double, 5>{1, -1.25, 0.75, -0.125, 0}));
+}
+
+TEST(Conversions, NormalizingAtZeroTakesTheSameStepsAsAnywhereElse) {
+    // Both cosines of so small an angle are exactly 1, as those of 0 are, but they are not taken as known.
+    const std::array sections{Section{0.5, 0.25, 0.125, -0.75, 0.3}, Section{1, -0.9, 0, 0.4, 0}};
+    for (const double gain : {1.0, 0.7071067811865476}) {
+        std::array atZero = sections, nearZero = sections;
+        normalizeSections(atZero, 0.0, gain);
+        normalizeSections(nearZero, 1e-300, gain);
+        EXPECT_EQ(std::memcmp(atZero.data(), nearZero.data(), sizeof(atZero)), 0) << gain;
+    }
 }
 
 TEST(Conversions, BetweenPolynomialsAndReflectionCoefficients) {

@@ -33,7 +33,8 @@ void CMultibandSplitter::loadCoefficients(Crossover& crossover) {
     crossover.first.load(crossover.filter.getFirstFilter());
     crossover.second.load(crossover.filter.getSecondFilter());
     crossover.allpass.load(crossover.filter.getAllpass());
-    compensation.load(lowBranch.filter.getAllpass());
+    if (&crossover == &lowBranch)
+        compensation.load(lowBranch.filter.getAllpass());
 }
 
 void CMultibandSplitter::Cascade::load(const FilterDesign::CBiquadCascade& design) {
