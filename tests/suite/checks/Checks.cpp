@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <random>
+#include <ranges>
 #include <set>
+#include <thread>
 
 namespace Suite {
 namespace {
@@ -65,6 +70,25 @@ std::vector<std::string> namesOf(const Plugin& plugin) {
 int measuredDelay(Plugin& plugin) {
     constexpr int kImpulseAt = 5000;  // ramps have settled by then
     return static_cast<int>(peakPosition(plugin.render(impulse(0.25f, 2 * kImpulseAt, kImpulseAt)).left)) - kImpulseAt;
+}
+
+size_t pixelsApart(const Image& one, const Image& other) {
+    if (one.size != other.size)
+        return one.pixels.size();
+    return static_cast<size_t>(std::ranges::count(std::views::iota(size_t{0}, one.pixels.size()), true,
+                                                  [&](size_t i) { return one.pixels[i] != other.pixels[i]; }));
+}
+
+/// Buttons fade, and knobs glide to a new value, also to one that came while the editor was closed.
+Image stillPicture(Plugin& plugin) {
+    Image picture = plugin.openEditor().screenshot();
+    for (int round = 0; round < 30; ++round) {
+        Image next = plugin.openEditor().screenshot();
+        if (next == picture)
+            break;
+        picture = std::move(next);
+    }
+    return picture;
 }
 
 void setToWork(Plugin& plugin) {
@@ -244,6 +268,80 @@ TEST(Vst3Texts, AreReadBackAsTheyAreShown) {
                 << plugin.parameters()[tag].name << ": " << Vst3::narrow(shown) << " became "
                 << Vst3::narrow(shownAgain);
         }
+    }
+}
+
+/// A host that has stopped processing, or pauses, still changes parameters: the editor must show them.
+TEST(AllFormats, EditorFollowsTheHostWhileNoAudioIsProcessed) {
+    using namespace std::chrono_literals;
+    const auto vst3Without = [](bool paused) {
+        return [paused](Plugin& plugin, int index, double value) {
+            auto& vst3 = dynamic_cast<Vst3Plugin&>(plugin);
+            if (index == 0 && paused)
+                std::this_thread::sleep_for(600ms);  // processing, but no block comes
+            else if (index == 0)
+                vst3.processor().setProcessing(false);
+            vst3.controller().setParamNormalized(static_cast<Vst3::ParamId>(index), value);
+        };
+    };
+    const struct {
+        const char* host;
+        Format format;
+        std::function<void(Plugin&, int, double)> set;  // without a process call
+    } hosts[] = {
+        {"VST 2.4", Format::Vst2,
+         [](Plugin& plugin, int index, double value) { plugin.setNormalized(plugin.parameters()[index].name, value); }},
+        {"VST 3, processing stopped", Format::Vst3, vst3Without(false)},
+        {"VST 3, processing but paused", Format::Vst3, vst3Without(true)},
+    };
+    for (const auto& [host, format, set] : hosts) {
+        // The same values, given the way that has always reached the editor: through process in VST 3.
+        const auto reference = Plugin::load(kRow.name, format);
+        const std::vector<std::string> names = namesOf(*reference);
+        std::vector<double> values;
+        for (const std::string& name : names) {
+            values.push_back(reference->normalized(name) < 0.5 ? 0.9 : 0.1);
+            reference->setNormalized(name, values.back());
+        }
+        const Image expected = stillPicture(*reference);
+        reference->closeEditor();
+
+        const auto plugin = Plugin::load(kRow.name, format);
+        const Image shown = plugin->openEditor().screenshot();
+        for (int index = 0; index < std::ssize(names); ++index)
+            set(*plugin, index, values[static_cast<size_t>(index)]);
+        EXPECT_TRUE(storedParameters(plugin->state()) == storedParameters(reference->state())) << host;
+        const Image followed = stillPicture(*plugin);
+        // A knob that glided to its value may end a pixel or so apart from one that was drawn there at once.
+        EXPECT_LT(20 * pixelsApart(followed, expected), pixelsApart(shown, expected))
+            << host << ": the editor does not show what the host set";
+    }
+}
+
+/// VST 2.4 reads the framework's parameters as they are, so it tells what a VST 3 host has to read.
+TEST(Vst3Recall, AnswersWhatTheFrameworkHoldsAndTakesItBackUnchanged) {
+    Dice dice;
+    const auto original = Plugin::load(kRow.name, Format::Vst3);
+    for (const char* which : {"fresh", "scrambled"}) {
+        const Bytes saved = original->state();
+        const auto vst2 = Plugin::load(kRow.name, Format::Vst2);
+        Vst3Plugin vst3(libraryPath(kRow.name, Format::Vst3));
+        vst2->setState(saved);
+        vst3.setState(saved);
+        const std::vector<StoredParameter> restored = storedParameters(vst3.state());
+        const std::vector<std::string> names = namesOf(vst3);
+        for (const std::string& name : names)
+            EXPECT_NEAR(vst3.normalized(name), vst2->normalized(name), 1e-6) << which << ": " << name;
+
+        // Written back as a host reads them: through the controller and the queue, then through the controller alone.
+        for (const std::string& name : names)
+            vst3.setNormalized(name, vst3.normalized(name));
+        EXPECT_TRUE(storedParameters(vst3.state()) == restored) << which << ", through process";
+        vst3.processor().setProcessing(false);
+        for (Vst3::ParamId tag = 0; tag < names.size(); ++tag)
+            vst3.controller().setParamNormalized(tag, vst3.controller().getParamNormalized(tag));
+        EXPECT_TRUE(storedParameters(vst3.state()) == restored) << which << ", through the controller";
+        dice.scramble(*original);
     }
 }
 
