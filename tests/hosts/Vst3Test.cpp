@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 using namespace Vst3;
 
 namespace {
@@ -231,11 +235,51 @@ TEST_F(Vst3Wrapper, CopesWithAnyShapeOfBuses) {
     EXPECT_EQ(std::tuple(left, beyond), std::tuple(0.25f, 9.0f));
 }
 
-TEST_F(Vst3Wrapper, ShowsAValueAtOnceButPlaysItOnlyThroughProcess) {
-    EXPECT_EQ(controller->setParamNormalized(kGain, 0.9), kResultOk);
-    EXPECT_EQ(controller->getParamNormalized(kGain), 0.9);
-    EXPECT_EQ(Probe::current->gain.getValue(), 1.0f);
+TEST_F(Vst3Wrapper, PlaysAHostValueThroughProcessWhileTheHostProcessesAndAtOnceOtherwise) {
+    const auto start = [this](ProcessMode mode) {
+        const ProcessSetup setup{mode, kSample32, 512, 44100.0};
+        processor->setupProcessing(&setup);
+        component->setActive(true);
+        processor->setProcessing(true);
+    };
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+    const struct {
+        const char* state;
+        std::function<void()> enter;
+        bool atOnce;
+    } cases[] = {
+        {"not yet active", [] {}, true},
+        {"processing", [&] { start(kRealtime); }, false},
+        {"processing stopped", [&] { start(kRealtime), processor->setProcessing(false); }, true},
+        {"deactivated", [&] { start(kRealtime), component->setActive(false); }, true},
+        {"processing, without a block for a while", [&] { start(kRealtime), pause(); }, true},
+        {"rendering, without a block for a while", [&] { start(kOffline), pause(); }, false},
+    };
+    for (const auto& [state, enter, atOnce] : cases) {
+        recreate();
+        enter();
+        EXPECT_EQ(controller->setParamNormalized(kGain, 0.9), kResultOk);
+        EXPECT_NEAR(controller->getParamNormalized(kGain), 0.9, 1e-7) << state;
+        EXPECT_EQ(Probe::current->gain.getValue(), atOnce ? 1.8f : 1.0f) << state;
+        changes.add(kGain, 0, 0.9);
+        process(0, {}, {});
+        EXPECT_EQ(Probe::current->gain.getValue(), 1.8f) << state;
+    }
     EXPECT_TRUE(handler.calls.empty());
+}
+
+TEST_F(Vst3Wrapper, AnswersThePositionInTheRangeAsItIsNowAndTakesItBackUnchanged) {
+    Probe& probe = *Probe::current;
+    probe.gain.setValue(0.7f);
+    probe.gain.setMax(4.0f);  // as a range that another parameter bounds moves: without a change of value
+    const double shown = controller->getParamNormalized(kGain);
+    EXPECT_NEAR(shown, 0.7 / 4.0, 1e-7);
+    EXPECT_EQ(shown, probe.gain.getNormalizedValue());
+
+    controller->setParamNormalized(kGain, shown);
+    changes.add(kGain, 0, shown);
+    process(0, {}, {});
+    EXPECT_EQ(probe.gain.getValue(), 0.7f);
 }
 
 TEST_F(Vst3Wrapper, IgnoresAutomationDuringAGesture) {

@@ -27,6 +27,29 @@ NerraVST3Parameter::~NerraVST3Parameter() {
     property.removeListener(this);
 }
 
+void NerraVST3Parameter::showHostValue(double value) {
+    show(value);
+    hostAhead.store(static_cast<float>(clampNormalized(value)) != property.getNormalizedValue(),
+                    std::memory_order_relaxed);
+}
+
+void NerraVST3Parameter::applyHostValue(double value) {
+    hostAhead.store(false, std::memory_order_relaxed);
+    // A value that the host read from us and writes back must not move the parameter by a rounding.
+    if (static_cast<float>(clampNormalized(value)) != property.getNormalizedValue())
+        property.setNormalizedFrom(this, static_cast<float>(value));
+    show(property.getNormalizedValue());
+}
+
+double NerraVST3Parameter::getNormalized() const {
+    return hostAhead.load(std::memory_order_relaxed) ? shownValue() : property.getNormalizedValue();
+}
+
+void NerraVST3Parameter::parameterChanged(ParameterProperty*) {
+    hostAhead.store(false, std::memory_order_relaxed);
+    show(property.getNormalizedValue());
+}
+
 bool NerraVST3Parameter::setNormalized(double value) {
     if (!isEditing()) {
         property.setNormalizedFrom(this, static_cast<float>(value));

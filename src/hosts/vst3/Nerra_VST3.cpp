@@ -105,9 +105,16 @@ NerraVST3Parameter* Nerra_VST3::findMirror(ParamId tag) const {
 Result Nerra_VST3::setParamNormalized(ParamId tag, double value) {
     if (tag == kProgramTag)
         return changeProgram(value);
-    const NerraVST3Parameter* mirror = findMirror(tag);
-    if (Parameter* parameter = findParameter(tag); parameter && !(mirror && mirror->isEditing()))
+    if (NerraVST3Parameter* mirror = findMirror(tag)) {
+        if (mirror->isEditing())
+            return kResultOk;
+        if (hostIsProcessing())
+            mirror->showHostValue(value);
+        else
+            mirror->applyHostValue(value);  // no block will bring it: without this the editor would lie
+    } else if (Parameter* parameter = findParameter(tag)) {
         parameter->show(value);
+    }
     return kResultOk;
 }
 

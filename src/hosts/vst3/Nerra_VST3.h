@@ -23,6 +23,8 @@ public:
     // Audio
     Result setupProcessing(const Vst3::ProcessSetup* setup) override;
     Result setActive(Vst3::Bool on) override;
+    /// [any] Only notes whether blocks are to come: `setActive` has prepared everything.
+    Result setProcessing(Vst3::Bool on) override;
     uint32_t getLatencySamples() override { return static_cast<uint32_t>(latency.load()); }
     /// Follows the settings. A host asks again when it starts processing; it is not told of each change, because
     /// `kLatencyChanged` would make it stop and restart the processing, and so cut off what is sounding.
@@ -32,15 +34,14 @@ public:
     /// Mono or stereo on each bus; anything else is refused, so that the host falls back.
     Result setBusArrangements(const Vst3::SpeakerArrangement* inputs, int32_t inputCount,
                               const Vst3::SpeakerArrangement* outputs, int32_t outputCount) override;
-    /// [any] Nothing to do: `setActive` has prepared everything.
-    Result setProcessing(Vst3::Bool) override { return Vst3::kResultOk; }
 
     // State: one format for the component and the controller
     Result getState(Vst3::IBStream* stream) override;
     Result setState(Vst3::IBStream* stream) override;
     Result setComponentState(Vst3::IBStream* stream) override { return setState(stream); }
 
-    /// Changes what is shown. The sound follows only what arrives through `process`.
+    /// Changes what is shown. While the host processes, the sound follows only what arrives through `process`;
+    /// otherwise the framework parameter takes the value at once, so that the editor shows it.
     Result setParamNormalized(Vst3::ParamId tag, double value) override;
     Result getMidiControllerAssignment(int32_t bus, int16_t channel, int16_t controller, Vst3::ParamId* tag) override;
 
@@ -73,6 +74,9 @@ public:
 private:
     static constexpr Vst3::ParamId kProgramTag = 'Plst';  // also the id of the program list
     static constexpr Vst3::ParamId kOwnBypassTag = 'MByp';
+    /// A host that processes calls `process` at least once in so many blocks, and in so long, or it has paused.
+    static constexpr double kPausedAfterBlocks = 4.0;
+    static constexpr int64_t kPausedAfterNanoseconds = 500'000'000;
 
     ~Nerra_VST3() override { terminate(); }
 
@@ -82,6 +86,9 @@ private:
     /// [any] Null unless the tag is that of a framework parameter.
     NerraVST3Parameter* findMirror(Vst3::ParamId tag) const;
     Result changeProgram(double value);
+    /// [main] Whether `process` is to bring the host's changes: the host has started it and has not paused.
+    bool hostIsProcessing() const;
+    void suspendOrResume(bool on);
     IPluginEditor* editor() const { return central ? central->getEditor() : nullptr; }
     void closeEditor();
 
@@ -109,6 +116,8 @@ private:
     int32_t selectedUnit = Vst3::kRootUnitId;
     std::atomic<int> latency{0};
     std::atomic<float> hostTempo{kUnknownTempo};
+    std::atomic<bool> processing{false};      // between setActive or setProcessing on and either off
+    std::atomic<int64_t> lastProcessCall{0};  // steady clock, in ns; starting counts as one
 
     // The audio thread's
     std::vector<MidiEvent> midiEvents;

@@ -4,6 +4,7 @@
 #include "hosts/vst3/MidiConversion.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 using namespace Vst3;
@@ -22,6 +23,12 @@ bool isProcessed(SpeakerArrangement arrangement, BusType type) {
 bool bringsAudio(const ProcessData& data, bool needsInput) {
     return data.numSamples > 0 && data.outputs && data.numOutputs > 0 &&
            (!needsInput || (data.inputs && data.numInputs > 0));
+}
+
+/// [any]
+int64_t steadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 TransportInfo transportOf(const ProcessContext& context, double sampleRate) {
@@ -74,16 +81,39 @@ Result Nerra_VST3::setBusArrangements(const SpeakerArrangement* inputs, int32_t 
 }
 
 Result Nerra_VST3::setActive(Bool on) {
+    lastProcessCall.store(steadyNanoseconds(), std::memory_order_relaxed);
+    processing.store(on != 0, std::memory_order_relaxed);  // for a host that never calls setProcessing
+    suspendOrResume(on != 0);
+    return kResultOk;
+}
+
+Result Nerra_VST3::setProcessing(Bool on) {
+    lastProcessCall.store(steadyNanoseconds(), std::memory_order_relaxed);
+    processing.store(on != 0, std::memory_order_relaxed);
+    return kResultOk;
+}
+
+bool Nerra_VST3::hostIsProcessing() const {
+    if (!processing.load(std::memory_order_relaxed))
+        return false;
+    if (processSetup.processMode == kOffline)
+        return true;  // a rendering host may wait for anything between blocks
+    const double blockNanoseconds = 1e9 * processSetup.maxSamplesPerBlock / processSetup.sampleRate;
+    const auto pause = static_cast<double>(steadyNanoseconds() - lastProcessCall.load(std::memory_order_relaxed));
+    return pause < std::max(kPausedAfterBlocks * blockNanoseconds, static_cast<double>(kPausedAfterNanoseconds));
+}
+
+void Nerra_VST3::suspendOrResume(bool on) {
     if (central && on) {
         central->onResume();
         central->reset();
     } else if (central) {
         central->onSuspend();
     }
-    return kResultOk;
 }
 
 Result Nerra_VST3::process(ProcessData* data) {
+    lastProcessCall.store(steadyNanoseconds(), std::memory_order_relaxed);
     if (!data)
         return kInvalidArgument;
     return central ? guarded([&] { return processBlock(*data); }) : kNotInitialized;
@@ -133,9 +163,9 @@ void Nerra_VST3::takeParameterChange(ParamId tag, double value, int32_t offset) 
             return;
         if (static_cast<float>(value) != mirror->getProperty().getNormalizedValue())
             central->queueParameterChange(&mirror->getProperty(), static_cast<float>(value), offset);
-        mirror->show(value);
+        mirror->showHostValue(value);
     } else if (tag == kOwnBypassTag && findParameter(tag)) {
-        setActive(value == 0.0);
+        suspendOrResume(value == 0.0);
     } else if (const auto proxy = Nerra::MidiProxy::fromTag(tag); proxy && descriptor.isInstrument()) {
         midiEvents.push_back(proxy->toMidi(value, offset));
     }

@@ -17,8 +17,8 @@ public:
 
     const ParameterInfo& getInfo() const { return info; }
 
-    /// [any]
-    double getNormalized() const { return valueNormalized.load(std::memory_order_relaxed); }
+    /// [any] What the host reads back.
+    virtual double getNormalized() const { return shownValue(); }
     /// [any] Changes what the host reads back, and nothing else.
     void show(double value);
 
@@ -32,6 +32,9 @@ public:
     virtual double toNormalized(double plain) const { return plain; }
 
 protected:
+    /// [any] The value last shown.
+    double shownValue() const { return valueNormalized.load(std::memory_order_relaxed); }
+
     ParameterInfo info{};
 
 private:

@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <random>
+#include <ranges>
 #include <set>
+#include <thread>
 
 namespace Suite {
 namespace {
@@ -75,6 +80,25 @@ double measuredDelay(Plugin& plugin, size_t impulseAt = 5000) {  // ramps have s
         moment += output[i] * static_cast<double>(i);
     }
     return moment / mass - static_cast<double>(impulseAt);
+}
+
+size_t pixelsApart(const Image& one, const Image& other) {
+    if (one.size != other.size)
+        return one.pixels.size();
+    return static_cast<size_t>(std::ranges::count(std::views::iota(size_t{0}, one.pixels.size()), true,
+                                                  [&](size_t i) { return one.pixels[i] != other.pixels[i]; }));
+}
+
+/// Buttons fade, and knobs glide to a new value, also to one that came while the editor was closed.
+Image stillPicture(Plugin& plugin) {
+    Image picture = plugin.openEditor().screenshot();
+    for (int round = 0; round < 30; ++round) {
+        Image next = plugin.openEditor().screenshot();
+        if (next == picture)
+            break;
+        picture = std::move(next);
+    }
+    return picture;
 }
 
 void setToWork(Plugin& plugin) {
@@ -292,6 +316,75 @@ TEST(Vst3Texts, AreReadBackAsTheyAreShown) {
                 << plugin.parameters()[tag].name << ": " << Vst3::narrow(shown) << " became "
                 << Vst3::narrow(shownAgain);
         }
+    }
+}
+
+/// A host that has stopped processing, or pauses, still changes parameters: the editor must show them.
+TEST(AllFormats, EditorFollowsTheHostWhileNoAudioIsProcessed) {
+    using namespace std::chrono_literals;
+    const auto vst3Without = [](bool paused) {
+        return [paused](Plugin& plugin, int index, double value) {
+            auto& vst3 = dynamic_cast<Vst3Plugin&>(plugin);
+            if (index == 0 && paused)
+                std::this_thread::sleep_for(600ms);  // processing, but no block comes
+            else if (index == 0)
+                vst3.processor().setProcessing(false);
+            vst3.controller().setParamNormalized(static_cast<Vst3::ParamId>(index), value);
+        };
+    };
+    const struct {
+        const char* host;
+        Format format;
+        std::function<void(Plugin&, int, double)> set;  // without a process call
+    } hosts[] = {
+        {"VST 2.4", Format::Vst2,
+         [](Plugin& plugin, int index, double value) { plugin.setNormalized(plugin.parameters()[index].name, value); }},
+        {"VST 3, processing stopped", Format::Vst3, vst3Without(false)},
+        {"VST 3, processing but paused", Format::Vst3, vst3Without(true)},
+    };
+    for (const auto& [host, format, set] : hosts) {
+        const auto plugin = Plugin::load(kRow.name, format);
+        const Bytes before = plugin->state();
+        const Image shown = stillPicture(*plugin);
+        const std::vector<std::string> names = namesOf(*plugin);
+        for (int index = 0; index < std::ssize(names); ++index)
+            set(*plugin, index, plugin->normalized(names[static_cast<size_t>(index)]) < 0.5 ? 0.9 : 0.1);
+        EXPECT_FALSE(storedParameters(plugin->state()) == storedParameters(before)) << host << ": nothing was set";
+        const Image followed = stillPicture(*plugin);
+
+        // Opened anew, the editor reads every value.
+        plugin->closeEditor();
+        const Image expected = stillPicture(*plugin);
+        // Knobs and sliders glide to a new value and may stop a hair short of it, which shows in a few pixels.
+        EXPECT_LT(4 * pixelsApart(followed, expected), pixelsApart(shown, expected))
+            << host << ": the editor does not show what the host set";
+    }
+}
+
+/// VST 2.4 reads the framework's parameters as they are, so it tells what a VST 3 host has to read.
+TEST(Vst3Recall, AnswersWhatTheFrameworkHoldsAndTakesItBackUnchanged) {
+    Dice dice;
+    const auto original = Plugin::load(kRow.name, Format::Vst3);
+    for (const char* which : {"fresh", "scrambled"}) {
+        const Bytes saved = original->state();
+        const auto vst2 = Plugin::load(kRow.name, Format::Vst2);
+        Vst3Plugin vst3(libraryPath(kRow.name, Format::Vst3));
+        vst2->setState(saved);
+        vst3.setState(saved);
+        const std::vector<StoredParameter> restored = storedParameters(vst3.state());
+        const std::vector<std::string> names = namesOf(vst3);
+        for (const std::string& name : names)
+            EXPECT_NEAR(vst3.normalized(name), vst2->normalized(name), 1e-6) << which << ": " << name;
+
+        // Written back as a host reads them: through the controller and the queue, then through the controller alone.
+        for (const std::string& name : names)
+            vst3.setNormalized(name, vst3.normalized(name));
+        EXPECT_TRUE(storedParameters(vst3.state()) == restored) << which << ", through process";
+        vst3.processor().setProcessing(false);
+        for (Vst3::ParamId tag = 0; tag < names.size(); ++tag)
+            vst3.controller().setParamNormalized(tag, vst3.controller().getParamNormalized(tag));
+        EXPECT_TRUE(storedParameters(vst3.state()) == restored) << which << ", through the controller";
+        dice.scramble(*original);
     }
 }
 

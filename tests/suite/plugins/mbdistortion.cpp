@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 const Suite::Row Suite::kRow{
@@ -54,6 +55,26 @@ TEST(MBDistortion, EachSoloIsItsBandAndTheBandsSumFlat) {
                 EXPECT_LT(std::abs(Host::responseAt(solos[band], hertz, rate) - expected[band]), 1e-5)
                     << "band " << band << " at " << hertz << " of " << rate;
         }
+    }
+}
+
+TEST(MBDistortion, Vst3RecallsTheSplitsAsSet) {
+    constexpr double kLowest = 40, kHighest = 18000, kUpper = 10000, kLeastRatio = 1.4;
+    for (const double lowerPosition : {-1.0, 0.5}) {  // -1: as created
+        const auto original = Host::Plugin::load(Suite::kRow.name, Host::Format::Vst3);
+        if (lowerPosition >= 0.0)
+            original->setNormalized("Split Freq. B1-B2", lowerPosition);
+        const auto restored = Host::Plugin::load(Suite::kRow.name, Host::Format::Vst3);
+        restored->setState(original->state());
+
+        const double lowerTop = kUpper / kLeastRatio;
+        const double lower = lowerPosition >= 0.0 ? std::lerp(kLowest, lowerTop, lowerPosition) : 2000.0;
+        const double upperBottom = lower * kLeastRatio;
+        EXPECT_NEAR(restored->get("FreqB0B1"), lower, 0.01);
+        EXPECT_NEAR(restored->normalized("Split Freq. B1-B2"), (lower - kLowest) / (lowerTop - kLowest), 1e-6);
+        EXPECT_NEAR(restored->normalized("Split Freq. B2-B3"), (kUpper - upperBottom) / (kHighest - upperBottom), 1e-6);
+        EXPECT_EQ(restored->text("Split Freq. B1-B2"), original->text("Split Freq. B1-B2"));
+        EXPECT_EQ(restored->text("Split Freq. B2-B3"), original->text("Split Freq. B2-B3"));
     }
 }
 
