@@ -73,18 +73,43 @@ CPartitionConvolver::Partitions CPartitionConvolver::exchange(Partitions next) {
     channels.swap(next);
     partitionCount = channels ? static_cast<int>(channels->front().partitions.channelCount()) : 0;
     workPending = false;
+    hasRun = false;
     return next;
 }
 
-void CPartitionConvolver::reset() {
+int64_t CPartitionConvolver::reset(Clearing clearing) {
     const Core::ScopedLock processing(processLock);
     const Core::ScopedLock handoff(handoffLock);
     if (!channels)
-        return;
+        return 0;
+    int64_t zeroed = 0;
+    const auto zero = [&zeroed](float* samples, int frames) {
+        ippsZero_32f(samples, frames);
+        zeroed += frames;
+    };
+    if (clearing == Clearing::kEverything) {
+        for (Channel& channel : *channels) {
+            for (int buffer = 0; buffer < kCount; ++buffer)
+                zero(channel[static_cast<Channel::Buffer>(buffer)], fftSize);
+            channel.ring.zero();
+            channel.ring.clear();
+            zeroed += int64_t{partitionCount} * fftSize;
+        }
+        hasRun = false;
+        return zeroed;
+    }
+    if (!hasRun.exchange(false))
+        return 0;
+    // The sub-block is zero between calls, and the second halves of the input block and of the overlap are never
+    // written: they stay as they are.
     for (Channel& channel : *channels) {
-        channel.buffers.clear();
+        zero(channel[kInputBlock], partitionSize);
+        zero(channel[kOverlap], partitionSize);
+        for (const Channel::Buffer buffer : {kResult, kPendingResult, kInputSpectrum, kAccumulator})
+            zero(channel[buffer], fftSize);
         channel.ring.clear();
     }
+    return zeroed;
 }
 
 void CPartitionConvolver::process(const StereoBuffer& in, StereoBuffer& out, int frames, Mode mode) {
@@ -92,6 +117,7 @@ void CPartitionConvolver::process(const StereoBuffer& in, StereoBuffer& out, int
     if (!channels)
         return out.copyChannelsFrom(in, frames);
 
+    hasRun = true;
     for (int at = 0; at < frames;) {
         const Piece piece{{in.left + at, in.right + at},
                           {out.left + at, out.right + at},
@@ -190,6 +216,7 @@ void CPartitionConvolver::multiplyPartitionsUpTo(int end) {
 void CPartitionConvolver::finishPendingJob() {
     if (!workPending)
         return;
+    hasRun = true;
     multiplyPartitionsUpTo(partitionCount);
     for (Channel& channel : *channels) {
         ippsFFTInv_PackToR_32f(channel[kAccumulator], channel[kPendingResult], fftSpec.get(), jobWork.get());

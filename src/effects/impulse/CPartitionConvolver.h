@@ -68,8 +68,13 @@ public:
     /// [audio] The pairs don't overlap. Allocates nothing, except that the first threaded job starts the worker.
     void process(const StereoBuffer& in, StereoBuffer& out, int frames, Mode mode);
 
-    /// [audio] Forgets the signal.
-    void reset();
+    enum class Clearing {
+        kWhatMatters,  ///< the buffers that are read before they are written again; the rings by their count
+        kEverything,   ///< every buffer and slot, as a new convolver has them, to the same effect but slowly
+    };
+    /// [audio] Forgets the signal. Answers how many floats it has zeroed: with the default, never more than a few
+    /// times the FFT size, however long the impulse, and none when nothing has run since the last time.
+    int64_t reset(Clearing clearing = Clearing::kWhatMatters);
 
 private:
     /// What of a call falls into one block.
@@ -105,6 +110,7 @@ private:
     int partitionCount = 0;
     int fill = 0;  ///< frames of the current block so far
 
+    std::atomic<bool> hasRun{false};  ///< whether a buffer may have been written since the last reset
     bool workPending = false;
     int progress = 0;  ///< the job's next partition
 
