@@ -74,12 +74,12 @@ CPartitionConvolver::Partitions CPartitionConvolver::exchange(Partitions next) {
     partitionCount = channels ? static_cast<int>(channels->front().partitions.channelCount()) : 0;
     workPending = false;
     hasRun = false;
+    jobResetPending = false;
     return next;
 }
 
 int64_t CPartitionConvolver::reset(Clearing clearing) {
     const Core::ScopedLock processing(processLock);
-    const Core::ScopedLock handoff(handoffLock);
     if (!channels)
         return 0;
     int64_t zeroed = 0;
@@ -88,14 +88,15 @@ int64_t CPartitionConvolver::reset(Clearing clearing) {
         zeroed += frames;
     };
     if (clearing == Clearing::kEverything) {
+        const Core::ScopedLock handoff(handoffLock);
         for (Channel& channel : *channels) {
             for (int buffer = 0; buffer < kCount; ++buffer)
                 zero(channel[static_cast<Channel::Buffer>(buffer)], fftSize);
             channel.ring.zero();
-            channel.ring.clear();
             zeroed += int64_t{partitionCount} * fftSize;
         }
         hasRun = false;
+        jobResetPending = false;
         return zeroed;
     }
     if (!hasRun.exchange(false))
@@ -105,11 +106,31 @@ int64_t CPartitionConvolver::reset(Clearing clearing) {
     for (Channel& channel : *channels) {
         zero(channel[kInputBlock], partitionSize);
         zero(channel[kOverlap], partitionSize);
-        for (const Channel::Buffer buffer : {kResult, kPendingResult, kInputSpectrum, kAccumulator})
-            zero(channel[buffer], fftSize);
+        zero(channel[kResult], fftSize);
+        zero(channel[kInputSpectrum], fftSize);
+    }
+    // Rather than wait for the worker's job, the job's part is forgotten by the next to take it over, before anything
+    // reads it: just as if the job had ended first.
+    if (const Core::ScopedTryLock handoff{handoffLock})
+        zeroed += resetJob();
+    else
+        jobResetPending = true;
+    return zeroed;
+}
+
+int64_t CPartitionConvolver::resetJob() {
+    jobResetPending = false;
+    for (Channel& channel : *channels) {
+        ippsZero_32f(channel[kPendingResult], fftSize);
+        ippsZero_32f(channel[kAccumulator], fftSize);
         channel.ring.clear();
     }
-    return zeroed;
+    return std::ssize(*channels) * 2 * fftSize;
+}
+
+void CPartitionConvolver::takeJob() {
+    if (jobResetPending)
+        resetJob();
 }
 
 void CPartitionConvolver::process(const StereoBuffer& in, StereoBuffer& out, int frames, Mode mode) {
@@ -173,6 +194,7 @@ void CPartitionConvolver::processDeferred(const Piece& piece) {
         endDeferredBlock();
     } else if (!usesWorker()) {
         const Core::ScopedLock handoff(handoffLock);
+        takeJob();
         if (workPending)
             multiplyPartitionsUpTo(static_cast<int>(int64_t{partitionCount} * fill / partitionSize));
     }
@@ -189,6 +211,7 @@ void CPartitionConvolver::endDeferredBlock() {
 
     {
         const Core::ScopedLock handoff(handoffLock);
+        takeJob();
         finishPendingJob();
         for (Channel& channel : *channels) {
             ippsCopy_32f(channel[kPendingResult], channel[kResult], fftSize);
@@ -231,6 +254,7 @@ unsigned long CPartitionConvolver::workerProc(void* convolver) {
         self.workEvent.wait();
         self.workEvent.reset();
         const Core::ScopedLock handoff(self.handoffLock);
+        self.takeJob();
         self.finishPendingJob();
     }
     return 0;

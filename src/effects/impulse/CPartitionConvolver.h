@@ -73,7 +73,8 @@ public:
         kEverything,   ///< every buffer and slot, as a new convolver has them, to the same effect but slowly
     };
     /// [audio] Forgets the signal. Answers how many floats it has zeroed: with the default, never more than a few
-    /// times the FFT size, however long the impulse, and none when nothing has run since the last time.
+    /// times the FFT size, however long the impulse, and none when nothing has run since the last time. The default
+    /// doesn't wait for the worker either.
     int64_t reset(Clearing clearing = Clearing::kWhatMatters);
 
 private:
@@ -93,6 +94,10 @@ private:
     void writeOutput(Channel& channel, float* out, int frames) const;
 
     // Under `handoffLock`
+    /// Zeroes the job's buffers and has the rings read as zeros; answers how many floats it zeroed.
+    int64_t resetJob();
+    /// Carries out a reset that came while the worker had the job. Called first whenever the lock is taken.
+    void takeJob();
     void multiplyPartitionsUpTo(int end);
     void finishPendingJob();
 
@@ -111,6 +116,7 @@ private:
     int fill = 0;  ///< frames of the current block so far
 
     std::atomic<bool> hasRun{false};  ///< whether a buffer may have been written since the last reset
+    std::atomic<bool> jobResetPending{false};
     bool workPending = false;
     int progress = 0;  ///< the job's next partition
 
