@@ -179,7 +179,7 @@ void CImpulseEngine::changeImpulse(Change change) {
 }
 
 CImpulseEngine::Prepared CImpulseEngine::prepare(const DecodedSamples& impulse, const RenderParameters& parameters,
-                                                  uint64_t ticket) const {
+                                                 uint64_t ticket) const {
     CImpulseRenderer renderer;
     renderer.init(impulse, parameters);
     // Rendered as the convolvers take it, so that the whole rendered impulse is never held beside their partitions.
