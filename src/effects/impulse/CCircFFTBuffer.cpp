@@ -4,7 +4,7 @@
 
 bool CCircFFTBuffer::allocate(int slotCount, int slotSize) {
     release();
-    storage.reset(allocFloatBuffer(std::int64_t{slotCount} * slotSize));
+    storage.reset(allocFloatBuffer((std::int64_t{slotCount} + 1) * slotSize));
     if (!storage)
         return false;
     count = slotCount;
@@ -14,10 +14,10 @@ bool CCircFFTBuffer::allocate(int slotCount, int slotSize) {
 
 void CCircFFTBuffer::release() {
     storage.reset();
-    count = index = 0;
+    count = index = pushedSinceClear = 0;
 }
 
-void CCircFFTBuffer::clear() {
+void CCircFFTBuffer::zero() {
     std::fill(slot(0), slot(count), 0.0f);
 }
 
@@ -26,6 +26,7 @@ void CCircFFTBuffer::push(const float* block) {
         return;
     index = (index + 1) % count;
     std::copy_n(block, size, slot(index));
+    pushedSinceClear = std::min(pushedSinceClear + 1, count);
 }
 
 const float* CCircFFTBuffer::pushOrGet(const float* block, int age) {

@@ -37,7 +37,13 @@ CFXImpulse::CFXImpulse()
     : CInsertFX({.name = "Impulse",
                  .parameters = kParameters,
                  .tailLength = tailLengthAt(kEngineRate),
-                 .hasFactoryPresets = false}) {
+                 .hasFactoryPresets = false}),
+      loader(engine, [this](CImpulseEngine::LoadOutcome outcome) {
+          if (outcome == CImpulseEngine::LoadOutcome::kUnchanged)
+              return;
+          hasImpulseToShow = true;
+          loadOutcome = outcome;
+      }) {
     setBlockSize(kInitialBlockSize);
     setThreaded(readThreadingSetting());
     for (const Parameter id : {kEnvAttackTime, kEnvReleaseTime}) {
@@ -185,8 +191,26 @@ bool CFXImpulse::renderIfOutdated() {
 // The editor
 
 void CFXImpulse::loadImpulseFile(const std::string& path) {
-    engine.loadImpulseFile(path);
-    updateEditor(engine.hasImpulseError());
+    loader.load(path);
+    if (auto* display = dynamic_cast<IImpulseDisplay*>(getEditor()))
+        display->followImpulseLoad();
+}
+
+bool CFXImpulse::showLoadOutcomeOn(IImpulseDisplay& display) {
+    using enum CImpulseEngine::LoadOutcome;
+    const bool isLoading = loader.isBusy();
+    const CImpulseEngine::LoadOutcome outcome = loadOutcome.exchange(kUnchanged);
+    if (outcome == kLoaded || outcome == kFailed)
+        showImpulseOn(display);
+    if (outcome == kFailed)
+        display.showImpulseLoadError();
+    return isLoading;
+}
+
+void CFXImpulse::waitForLoad() {
+    loader.waitUntilIdle();
+    if (auto* display = dynamic_cast<IImpulseDisplay*>(getEditor()))
+        showLoadOutcomeOn(*display);
 }
 
 void CFXImpulse::impulseParameterChanged(uint32_t id) {

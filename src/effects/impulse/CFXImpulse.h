@@ -2,6 +2,7 @@
 
 #include "dsp/FixedRateAdapter.h"
 #include "effects/impulse/CImpulseEngine.h"
+#include "effects/impulse/CImpulseLoader.h"
 #include "effects/impulse/IImpulseDisplay.h"
 #include "effects/impulse/IImpulseEditorInterface.h"
 #include "framework/CInsertFX.h"
@@ -25,7 +26,14 @@ public:
     void setStateData(Core::ByteSpan data) override;
     void loadDefaultPreset() override;
 
+    /// [gui] Returns at once; the editor shows the outcome on an idle tick when the load has ended.
     void loadImpulseFile(const std::string& path) override;
+    /// [gui] Hands the display what the last load that ended has left, once. True while a load still runs.
+    bool showLoadOutcomeOn(IImpulseDisplay& display);
+    /// [any] Whether a load waits or runs.
+    bool isLoading() const { return loader.isBusy(); }
+    /// [gui] For tests: waits until no load runs, and has the editor show its outcome at once.
+    void waitForLoad();
     void impulseParameterChanged(uint32_t id) override;
 
     /// [any but audio] Hands over the impulse and its name, unless nothing has been loaded or rendered yet.
@@ -59,4 +67,7 @@ private:
 
     Core::CriticalSection displayLock;  ///< of two updates at once, the editor gets the later impulse last
     std::atomic<bool> hasImpulseToShow{false};
+    std::atomic<CImpulseEngine::LoadOutcome> loadOutcome{CImpulseEngine::LoadOutcome::kUnchanged};
+
+    CImpulseLoader loader;  ///< last, so that its thread ends before anything that it reaches goes
 };

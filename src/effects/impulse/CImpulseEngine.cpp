@@ -178,27 +178,40 @@ void CImpulseEngine::changeImpulse(Change change) {
     }
 }
 
-/// Everything that can fail comes before the first change.
-void CImpulseEngine::install(RawImpulse impulse) {
-    const RenderParameters parameters = renderParameters();
+CImpulseEngine::Prepared CImpulseEngine::prepare(const DecodedSamples& impulse, const RenderParameters& parameters,
+                                                 uint64_t ticket) const {
     CImpulseRenderer renderer;
-    renderer.init(*impulse, parameters);
+    renderer.init(impulse, parameters);
     // Rendered as the convolvers take it, so that the whole rendered impulse is never held beside their partitions.
-    const auto next = [&renderer](float* left, float* right, int frames) { renderer.render(left, right, frames); };
-    const int frames = std::max(renderer.outputLength(), 0);
-    const int split = std::min(kHeadFrames, frames);
-    auto headPart = head.prepare(split, next);
-    auto tailPart = tail.prepare(frames - split, next);
+    const auto next = [&](float* left, float* right, int frames) {
+        if (ticket != 0 && impulseSource != ticket)
+            throw Overtaken();
+        renderer.render(left, right, frames);
+    };
+    Prepared prepared;
+    prepared.frames = std::max(renderer.outputLength(), 0);
+    const int split = std::min(kHeadFrames, prepared.frames);
+    prepared.head = head.prepare(split, next);
+    prepared.tail = tail.prepare(prepared.frames - split, next);
+    return prepared;
+}
 
+void CImpulseEngine::commit(Prepared next, RawImpulse impulse, const RenderParameters& parameters) {
     raw = std::move(impulse);
     rawFrames = raw->frames();
     rendered = parameters;
     pitchFactor = parameters.pitchFactor;
 
     const Core::ScopedLock swapping(engineLock);  // the old parts are freed after it
-    headPart = head.exchange(std::move(headPart));
-    tailPart = tail.exchange(std::move(tailPart));
-    renderedFrames = frames;
+    next.head = head.exchange(std::move(next.head));
+    next.tail = tail.exchange(std::move(next.tail));
+    renderedFrames = next.frames;
+}
+
+void CImpulseEngine::install(RawImpulse impulse) {
+    const RenderParameters parameters = renderParameters();
+    Prepared next = prepare(*impulse, parameters);
+    commit(std::move(next), std::move(impulse), parameters);
 }
 
 RenderParameters CImpulseEngine::renderParameters() const {
@@ -213,15 +226,40 @@ RenderParameters CImpulseEngine::renderParameters() const {
             .releaseCurve = getParameter(kEnvReleaseCurve)};
 }
 
-void CImpulseEngine::loadImpulseFile(const std::string& path) {
-    changeImpulse([&] {
+CImpulseEngine::LoadOutcome CImpulseEngine::loadImpulseFile(const std::string& path, uint64_t ticket) {
+    const auto isOvertaken = [&] { return impulseSource != ticket; };
+    try {
         auto samples = readImpulseFile(path);
-        if (!samples)
-            return;
+        if (isOvertaken())
+            return LoadOutcome::kOvertaken;
+        if (!samples) {
+            impulseError = false;
+            return LoadOutcome::kUnchanged;
+        }
+        const RawImpulse impulse = std::make_shared<const DecodedSamples>(std::move(*samples));
         std::string storedPath = path.substr(0, CImpulseState::kMaxSampleNameLength);
-        install(std::make_shared<DecodedSamples>(std::move(*samples)));
-        impulsePath = std::move(storedPath);
-    });
+        for (;;) {
+            const RenderParameters parameters = renderParameters();
+            Prepared next = prepare(*impulse, parameters, ticket);
+            const Core::ScopedLock guard(impulseLock);
+            if (isOvertaken())
+                return LoadOutcome::kOvertaken;
+            if (renderParameters() != parameters)
+                continue;
+            commit(std::move(next), impulse, parameters);
+            impulsePath = std::move(storedPath);
+            impulseError = false;
+            return LoadOutcome::kLoaded;
+        }
+    } catch (const Overtaken&) {
+        return LoadOutcome::kOvertaken;
+    } catch (const std::bad_alloc&) {
+        const Core::ScopedLock guard(impulseLock);
+        if (isOvertaken())
+            return LoadOutcome::kOvertaken;
+        impulseError = true;
+        return LoadOutcome::kFailed;
+    }
 }
 
 void CImpulseEngine::renderImpulse() {
@@ -251,6 +289,7 @@ Core::Bytes CImpulseEngine::getState() const {
 void CImpulseEngine::setState(Core::ByteSpan data, StoredParameters parameters) {
     const bool takesParameters = parameters == StoredParameters::kTake;
     changeImpulse([&] {
+        beginLoad();  // a load that hasn't been swapped in yet comes too late
         RawImpulse restored = raw;
         std::string storedPath;
         {  // the container is let go before the impulse is rendered

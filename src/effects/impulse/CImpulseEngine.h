@@ -49,8 +49,20 @@ public:
 
     // The impulse. [any but audio]
 
-    /// A file that isn't a readable ".wav", ".aif" or ".aiff" changes nothing and is no error.
-    void loadImpulseFile(const std::string& path);
+    enum class LoadOutcome {
+        kUnchanged,  ///< not a readable ".wav", ".aif" or ".aiff": no error
+        kLoaded,
+        kFailed,     ///< memory was short, and the old impulse plays on
+        kOvertaken,  ///< a later load, or a state restored since it began, came first; nothing changed
+    };
+    /// A ticket for a load: any later ticket or state overtakes it.
+    uint64_t beginLoad() { return ++impulseSource; }
+    /// Has the loads that run end early, and leave everything as it is.
+    void abandonLoads() { beginLoad(); }
+    /// The file is read and prepared without holding up the impulse's other users, and rendered with the parameters
+    /// that hold when it is swapped in: a rendering in between has it prepared again.
+    LoadOutcome loadImpulseFile(const std::string& path, uint64_t ticket);
+    LoadOutcome loadImpulseFile(const std::string& path) { return loadImpulseFile(path, beginLoad()); }
     /// Applies pitch and envelope.
     void renderImpulse();
     /// Whether they have changed since the last rendering.
@@ -86,8 +98,20 @@ private:
     static constexpr int kHeadFrames = kTailFftSize;
     static constexpr int kLongestPreDelay = 44100;
 
+    struct Prepared {
+        CPartitionConvolver::Partitions head;
+        CPartitionConvolver::Partitions tail;
+        int frames = 0;
+    };
+    /// Thrown while preparing when the load has been overtaken.
+    struct Overtaken {};
+
     template <class Change>
     void changeImpulse(Change change);
+    /// Everything that can fail, without a change; `ticket` 0 is never overtaken.
+    Prepared prepare(const DecodedSamples& impulse, const RenderParameters& parameters, uint64_t ticket = 0) const;
+    /// Under `impulseLock`; can't fail.
+    void commit(Prepared next, RawImpulse impulse, const RenderParameters& parameters);
     void install(RawImpulse impulse);
     RenderParameters renderParameters() const;
 
@@ -105,6 +129,7 @@ private:
     std::string impulsePath = kNoFile;
     RenderParameters rendered;
 
+    std::atomic<uint64_t> impulseSource{0};  ///< raised by each load that begins and each state restored
     std::atomic<int> rawFrames{0};
     std::atomic<int> renderedFrames{0};
     std::atomic<float> pitchFactor{1.0f};

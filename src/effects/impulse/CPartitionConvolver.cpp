@@ -73,18 +73,64 @@ CPartitionConvolver::Partitions CPartitionConvolver::exchange(Partitions next) {
     channels.swap(next);
     partitionCount = channels ? static_cast<int>(channels->front().partitions.channelCount()) : 0;
     workPending = false;
+    hasRun = false;
+    jobResetPending = false;
     return next;
 }
 
-void CPartitionConvolver::reset() {
+int64_t CPartitionConvolver::reset(Clearing clearing) {
     const Core::ScopedLock processing(processLock);
-    const Core::ScopedLock handoff(handoffLock);
     if (!channels)
-        return;
+        return 0;
+    int64_t zeroed = 0;
+    const auto zero = [&zeroed](float* samples, int frames) {
+        ippsZero_32f(samples, frames);
+        zeroed += frames;
+    };
+    if (clearing == Clearing::kEverything) {
+        const Core::ScopedLock handoff(handoffLock);
+        for (Channel& channel : *channels) {
+            for (int buffer = 0; buffer < kCount; ++buffer)
+                zero(channel[static_cast<Channel::Buffer>(buffer)], fftSize);
+            channel.ring.zero();
+            zeroed += int64_t{partitionCount} * fftSize;
+        }
+        hasRun = false;
+        jobResetPending = false;
+        return zeroed;
+    }
+    if (!hasRun.exchange(false))
+        return 0;
+    // The sub-block is zero between calls, and the second halves of the input block and of the overlap are never
+    // written: they stay as they are.
     for (Channel& channel : *channels) {
-        channel.buffers.clear();
+        zero(channel[kInputBlock], partitionSize);
+        zero(channel[kOverlap], partitionSize);
+        zero(channel[kResult], fftSize);
+        zero(channel[kInputSpectrum], fftSize);
+    }
+    // Rather than wait for the worker's job, the job's part is forgotten by the next to take it over, before anything
+    // reads it: just as if the job had ended first.
+    if (const Core::ScopedTryLock handoff{handoffLock})
+        zeroed += resetJob();
+    else
+        jobResetPending = true;
+    return zeroed;
+}
+
+int64_t CPartitionConvolver::resetJob() {
+    jobResetPending = false;
+    for (Channel& channel : *channels) {
+        ippsZero_32f(channel[kPendingResult], fftSize);
+        ippsZero_32f(channel[kAccumulator], fftSize);
         channel.ring.clear();
     }
+    return std::ssize(*channels) * 2 * fftSize;
+}
+
+void CPartitionConvolver::takeJob() {
+    if (jobResetPending)
+        resetJob();
 }
 
 void CPartitionConvolver::process(const StereoBuffer& in, StereoBuffer& out, int frames, Mode mode) {
@@ -92,6 +138,7 @@ void CPartitionConvolver::process(const StereoBuffer& in, StereoBuffer& out, int
     if (!channels)
         return out.copyChannelsFrom(in, frames);
 
+    hasRun = true;
     for (int at = 0; at < frames;) {
         const Piece piece{{in.left + at, in.right + at},
                           {out.left + at, out.right + at},
@@ -147,6 +194,7 @@ void CPartitionConvolver::processDeferred(const Piece& piece) {
         endDeferredBlock();
     } else if (!usesWorker()) {
         const Core::ScopedLock handoff(handoffLock);
+        takeJob();
         if (workPending)
             multiplyPartitionsUpTo(static_cast<int>(int64_t{partitionCount} * fill / partitionSize));
     }
@@ -163,6 +211,7 @@ void CPartitionConvolver::endDeferredBlock() {
 
     {
         const Core::ScopedLock handoff(handoffLock);
+        takeJob();
         finishPendingJob();
         for (Channel& channel : *channels) {
             ippsCopy_32f(channel[kPendingResult], channel[kResult], fftSize);
@@ -190,6 +239,7 @@ void CPartitionConvolver::multiplyPartitionsUpTo(int end) {
 void CPartitionConvolver::finishPendingJob() {
     if (!workPending)
         return;
+    hasRun = true;
     multiplyPartitionsUpTo(partitionCount);
     for (Channel& channel : *channels) {
         ippsFFTInv_PackToR_32f(channel[kAccumulator], channel[kPendingResult], fftSpec.get(), jobWork.get());
@@ -204,6 +254,7 @@ unsigned long CPartitionConvolver::workerProc(void* convolver) {
         self.workEvent.wait();
         self.workEvent.reset();
         const Core::ScopedLock handoff(self.handoffLock);
+        self.takeJob();
         self.finishPendingJob();
     }
     return 0;

@@ -68,8 +68,14 @@ public:
     /// [audio] The pairs don't overlap. Allocates nothing, except that the first threaded job starts the worker.
     void process(const StereoBuffer& in, StereoBuffer& out, int frames, Mode mode);
 
-    /// [audio] Forgets the signal.
-    void reset();
+    enum class Clearing {
+        kWhatMatters,  ///< the buffers that are read before they are written again; the rings by their count
+        kEverything,   ///< every buffer and slot, as a new convolver has them, to the same effect but slowly
+    };
+    /// [audio] Forgets the signal. Answers how many floats it has zeroed: with the default, never more than a few
+    /// times the FFT size, however long the impulse, and none when nothing has run since the last time. The default
+    /// doesn't wait for the worker either.
+    int64_t reset(Clearing clearing = Clearing::kWhatMatters);
 
 private:
     /// What of a call falls into one block.
@@ -88,6 +94,10 @@ private:
     void writeOutput(Channel& channel, float* out, int frames) const;
 
     // Under `handoffLock`
+    /// Zeroes the job's buffers and has the rings read as zeros; answers how many floats it zeroed.
+    int64_t resetJob();
+    /// Carries out a reset that came while the worker had the job. Called first whenever the lock is taken.
+    void takeJob();
     void multiplyPartitionsUpTo(int end);
     void finishPendingJob();
 
@@ -105,6 +115,8 @@ private:
     int partitionCount = 0;
     int fill = 0;  ///< frames of the current block so far
 
+    std::atomic<bool> hasRun{false};  ///< whether a buffer may have been written since the last reset
+    std::atomic<bool> jobResetPending{false};
     bool workPending = false;
     int progress = 0;  ///< the job's next partition
 

@@ -11,6 +11,8 @@ public:
     virtual void setImpulseName(const std::string& name) = 0;
     /// Modal.
     virtual void showImpulseLoadError() = 0;
+    /// [gui] A load has begun: its outcome is to be asked for on the idle ticks until it ends.
+    virtual void followImpulseLoad() = 0;
 
 protected:
     ~IImpulseDisplay() = default;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <thread>
 
 namespace {
@@ -57,6 +59,60 @@ TEST(Convolver, PassesItsInputWithoutAnImpulseAndForgetsItOnReset) {
         EXPECT_EQ(distance(run(convolver, DecodedSamples(333), mode), DecodedSamples(333)), 0.0f);
         convolver.releaseImpulse();
         EXPECT_EQ(distance(run(convolver, input, mode), input), 0.0f);
+    }
+}
+
+TEST(Convolver, AResetZeroesAFewTransformsHoweverLongTheImpulse) {
+    using enum CPartitionConvolver::Clearing;
+    // Input block and overlap are half a transform, result, pending result, input spectrum and accumulator whole.
+    constexpr int64_t kBounded = 2 * 5 * kFftSize;
+    for (const auto mode : {Direct, Deferred})
+        for (const int length : {300, 30000}) {
+            CPartitionConvolver convolver(kFftSize, stereoNoise(length, 3), Threading::Off);
+            EXPECT_EQ(convolver.reset(), 0) << "nothing has run";
+            run(convolver, stereoNoise(1000, 1), mode);
+            EXPECT_EQ(convolver.reset(), kBounded) << length;
+            EXPECT_EQ(convolver.reset(), 0);
+            run(convolver, stereoNoise(10, 1), mode);
+            EXPECT_GT(convolver.reset(kEverything), int64_t{length} * 2) << "all partitions' worth of input spectra";
+        }
+}
+
+TEST(ConvolverThreads, AResetSoundsAsAClearOfEverything) {
+    using enum CPartitionConvolver::Clearing;
+    std::mt19937 random(17);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto sameBits = [](const std::vector<float>& a, const std::vector<float>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+    };
+    constexpr int kLengths[] = {0, 1, 31, 32, 65, 500, 2000};
+    for (int sequence = 0; sequence < 60; ++sequence) {
+        const auto mode = sequence % 2 == 0 ? Direct : Deferred;
+        const bool threaded = sequence % 4 >= 2;
+        DecodedSamples impulse = stereoNoise(kLengths[pick(0, 6)], sequence);
+        CPartitionConvolver cheap(kFftSize, impulse, Threading::Off);
+        CPartitionConvolver full(kFftSize, impulse, Threading::Off);
+        cheap.setThreaded(threaded);
+        full.setThreaded(threaded);
+        for (int step = 0; step < 40; ++step) {
+            const int frames = pick(1, 150);
+            const DecodedSamples input = stereoNoise(frames, sequence * 100 + step);
+            const DecodedSamples heard = run(cheap, input, mode, {frames});
+            const DecodedSamples expected = run(full, input, mode, {frames});
+            ASSERT_TRUE(sameBits(heard.left, expected.left) && sameBits(heard.right, expected.right))
+                << "sequence " << sequence << ", step " << step;
+            const int action = pick(0, 9);
+            if (action == 0) {
+                impulse = stereoNoise(kLengths[pick(0, 6)], step);
+                cheap.setImpulse(impulse);
+                full.setImpulse(impulse);
+            } else if (action <= 4) {
+                if (threaded && action % 2 == 0)  // the worker may finish its job first, or not
+                    std::this_thread::sleep_for(std::chrono::microseconds(pick(0, 2000)));
+                cheap.reset();
+                full.reset(kEverything);
+            }
+        }
     }
 }
 

@@ -153,6 +153,25 @@ TEST(Engine, RefusesWhatWouldBeTooLongAt44100Hz) {
     EXPECT_EQ(engine.getRawFrames(), 44099);
 }
 
+TEST(Engine, ALoadOvertakenByALaterOneOrARestoreChangesNothing) {
+    using enum CImpulseEngine::LoadOutcome;
+    const TempFolder folder;
+    const std::string room = writeWave(folder, "Room.wav", spike(100, 7));
+    Engine engine(spike(100, 3));
+    const uint64_t first = engine.beginLoad();
+    const uint64_t second = engine.beginLoad();
+    EXPECT_EQ(engine.loadImpulseFile(room, first), kOvertaken);
+    engine.setState(containerOf(spike(100, 5)), CImpulseEngine::StoredParameters::kIgnore);
+    EXPECT_EQ(engine.loadImpulseFile(room, second), kOvertaken);
+    EXPECT_LT(distance(engine.run(spike(20, 0, 1)), spike(20, 5, kWet)), 1e-6f);
+    EXPECT_EQ(engine.getImpulseName(), "Hall");
+
+    EXPECT_EQ(engine.loadImpulseFile(room, engine.beginLoad()), kLoaded);
+    EXPECT_EQ(engine.loadImpulseFile(folder.write("Notes.wav", "no impulse")), kUnchanged);
+    EXPECT_LT(distance(engine.run(spike(20, 0, 1)), spike(20, 7, kWet)), 1e-6f);
+    EXPECT_EQ(engine.getImpulseName(), "Room");
+}
+
 TEST(Engine, AStoredStateWithoutSamplesLeavesNoImpulse) {
     struct Case {
         const char* storedPath;

@@ -90,6 +90,8 @@ void CFXImpulseEditor::setImpulseName(const std::string& name) {
 
 void CFXImpulseEditor::onUpdateRequested() {
     CFXGenericEditor::onUpdateRequested();
+    if (processor.showLoadOutcomeOn(*this))
+        requestUpdate();  // again at the next tick, until the load ends
     const Core::ScopedLock guard(nameLock);
     if (const auto name = std::exchange(pendingName, std::nullopt))
         fileNameLabel->setText(name->c_str());

@@ -26,6 +26,7 @@ public:
     void setImpulseOverview(StereoSpan raw) override;
     void setImpulseName(const std::string& name) override;
     void showImpulseLoadError() override;
+    void followImpulseLoad() override { requestUpdate(); }
 
     int getSysPageViewCount() const override { return 1; }
     CView* createSysPageView(int index) override;

@@ -26,6 +26,8 @@ protected:
     void pick(const std::string& path) {
         FakeFileDialog::chooseNext(path);
         click(centerOf(ImpulseLayout::kLoadButton.rect));
+        while (effect.isLoading())
+            tick();  // the editor goes on while the file loads, and shows it at a tick
         tick(12);
     }
 

@@ -43,6 +43,13 @@ protected:
         return inBlocks(input, {512}, [this](auto& in, auto& out, int n) { effect.process(in, out, nullptr, n); });
     }
 
+    /// Where the impulse's highest peak is heard.
+    int heardPeak() {
+        effect.reset();
+        const std::vector<float> heard = run(spike(1000, 0, 1)).left;
+        return static_cast<int>(std::ranges::max_element(heard) - heard.begin());
+    }
+
     std::string textOf(uint32_t id) {
         std::array<char, 64> text{};
         parameter(id).formatValue(parameter(id).getValue(), text, kFormatUnit);
@@ -63,7 +70,11 @@ TEST_F(Processor, AShortHitAfterSilenceGetsItsReverbHoweverLate) {
 }
 
 TEST_F(Processor, AProjectKeepsItsImpulseWhenTheFileIsGone) {
-    effect.loadImpulseFile(writeWave(TempFolder(), "Gone.wav", stereoNoise(20000, 1), 48000));
+    {
+        const TempFolder folder;
+        effect.loadImpulseFile(writeWave(folder, "Gone.wav", stereoNoise(20000, 1), 48000));
+        effect.waitForLoad();
+    }
     parameter(kImpulsePitch).setValue(-3);
     effect.impulseParameterChanged(kImpulsePitch);
     effect.reset();
@@ -131,6 +142,7 @@ TEST_F(Processor, WhereverMemoryRunsOutTheOldImpulsePlaysOn) {
     for (int failures = 0;; ++failures) {
         alignedBlocksLeft = failures;
         effect.loadImpulseFile(longer);
+        effect.waitForLoad();
         if (alignedBlocksLeft.exchange(-1) > 0)
             break;
         const bool failed = std::ssize(FakeSystem::shownBoxes()) == failures + 1;
@@ -139,6 +151,35 @@ TEST_F(Processor, WhereverMemoryRunsOutTheOldImpulsePlaysOn) {
     ASSERT_GT(FakeSystem::shownBoxes().size(), 40u);
     EXPECT_EQ(FakeSystem::shownBoxes().front().caption, "Error");
     EXPECT_EQ(FakeSystem::shownBoxes().front().text, "Error while loading impulse-data");
+}
+
+TEST_F(Processor, AFileLoadsWhileOthersWaitAndTheLastWordWins) {
+    const TempFolder folder;
+    const std::string near = writeWave(folder, "Near.wav", spike(100, 10));
+    const std::string far = writeWave(folder, "Far.wav", spike(90000, 300));
+    load(spike(100, 5));
+    const Core::Bytes project = effect.saveState();
+
+    // Of two choices the later one.
+    effect.loadImpulseFile(far);
+    effect.loadImpulseFile(near);
+    effect.waitForLoad();
+    EXPECT_EQ(heardPeak(), 10);
+
+    // A state restored while a file loads, however far the load has got.
+    effect.loadImpulseFile(far);
+    effect.loadState(project);
+    effect.waitForLoad();
+    EXPECT_EQ(heardPeak(), 5);
+    EXPECT_EQ(effect.saveState(), project);
+
+    // A rendering while a file loads applies to the file: half the speed, twice as late.
+    effect.loadImpulseFile(far);
+    parameter(kImpulsePitch).setValue(-12);
+    effect.impulseParameterChanged(kImpulsePitch);
+    effect.waitForLoad();
+    EXPECT_EQ(heardPeak(), 600);
+    EXPECT_FALSE(effect.isLoading());
 }
 
 TEST_F(Processor, OnlyTrueInCapitalsKeepsTheWorker) {
@@ -166,10 +207,28 @@ TEST(ImpulseThreads, ImpulsesAndStatesChangeWhileAudioRunsAndTheEditorDraws) {
         }
         done = true;
     });
-    while (!done) {
+    const TempFolder folder;
+    const std::string room = writeWave(folder, "Room.wav", stereoNoise(50000, 2));
+    for (int round = 0; !done; ++round) {
         effect.setThreaded(!effect.isThreaded());
         effect.impulseParameterChanged(kImpulsePitch);
+        if (round % 4 == 0)
+            effect.loadImpulseFile(room);
         rig.tick();
+    }
+    effect.waitForLoad();
+}
+
+TEST(ImpulseThreads, APlugInClosedWhileAFileLoadsLeavesNothingBehind) {
+    const TempFolder folder;
+    const std::string room = writeWave(folder, "Room.wav", stereoNoise(300000, 3));
+    for (int round = 0; round < 6; ++round) {
+        Moxel::PluginRig rig;
+        auto& effect = dynamic_cast<CFXImpulse&>(rig.plugin().getEffect());
+        effect.loadImpulseFile(room);
+        if (round % 2 == 1)
+            rig.reopen();
+        rig.tick(round);
     }
 }
 
