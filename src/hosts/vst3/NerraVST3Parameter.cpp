@@ -8,8 +8,6 @@ using namespace Vst3;
 namespace {
 
 int32_t flagsOf(const ParameterProperty& property, NerraVST3Parameter::Form form) {
-    if (form == NerraVST3Parameter::Form::ProgramChange)
-        return kIsProgramChange | kIsList;
     return (property.getFlags() ? kCanAutomate : 0) | (form == NerraVST3Parameter::Form::Bypass ? kIsBypass : 0);
 }
 

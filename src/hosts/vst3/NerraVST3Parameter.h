@@ -10,7 +10,7 @@
 /// `process` is answered as the host gave it.
 class NerraVST3Parameter final : public Vst3::Parameter, private ParameterChangeListener {
 public:
-    enum class Form { Ordinary, Bypass, ProgramChange };
+    enum class Form { Ordinary, Bypass };
 
     NerraVST3Parameter(ParameterProperty& mirrored, Vst3::ParamId tag, Form form, int32_t stepCount);
     ~NerraVST3Parameter() override;
