@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,11 @@ CanvasFontEngine::CanvasFontEngine(unsigned faceLimit) : maxFaces(std::max(faceL
 // Faces and their settings
 
 bool CanvasFontEngine::loadFont(const char* name, unsigned faceIndex, FontRenderType kind, const void* data, int size) {
+    // Views set their font before every text they draw: the same one again changes nothing.
+    if (currentFace && name && currentFace->name == name && glyphRendering == kind) {
+        freeTypeError = 0;
+        return true;
+    }
     currentFace = nullptr;
     if (!library || !name)
         return false;
@@ -100,26 +106,31 @@ int CanvasFontEngine::findFace(std::string_view name) const {
 }
 
 bool CanvasFontEngine::setHeight(double pixels) {
-    height = toFaceUnits(pixels);
-    return updateFaceSize();
+    const unsigned units = toFaceUnits(pixels);
+    return updateFaceSize(std::exchange(height, units) != units);
 }
 
 bool CanvasFontEngine::setWidth(double pixels) {
-    width = toFaceUnits(pixels);
-    return updateFaceSize();
+    const unsigned units = toFaceUnits(pixels);
+    return updateFaceSize(std::exchange(width, units) != units);
 }
 
-bool CanvasFontEngine::updateFaceSize() {
+bool CanvasFontEngine::updateFaceSize(bool changed) {
     if (!currentFace)
         return false;
-    FT_Set_Pixel_Sizes(currentFace->handle.get(), width >> 6, height >> 6);
-    updateSignature();
+    // Each face keeps the size it was given last, also while another one is in use.
+    if (const std::array<unsigned, 2> wanted{width >> 6, height >> 6}; currentFace->pixelSize != wanted) {
+        FT_Set_Pixel_Sizes(currentFace->handle.get(), wanted[0], wanted[1]);
+        currentFace->pixelSize = wanted;
+    }
+    if (changed)
+        updateSignature();
     return true;
 }
 
 void CanvasFontEngine::setHinting(TextHinting mode) {
-    hinting = mode;
-    updateSignature();
+    if (std::exchange(hinting, mode) != mode)
+        updateSignature();
 }
 
 void CanvasFontEngine::setFlipY(bool yGrowsDownwards) {

@@ -85,11 +85,12 @@ private:
     struct Face {
         std::string name;
         std::unique_ptr<FT_FaceRec_, Closer> handle;
+        std::array<unsigned, 2> pixelSize{~0u, ~0u};  ///< width and height as last asked of FreeType
     };
     using Outline = agg::path_storage_integer<agg::int32>;
 
     bool openFace(const char* name, unsigned faceIndex, const void* data, int size);
-    bool updateFaceSize();
+    bool updateFaceSize(bool changed);
     void updateSignature();
 
     bool prepareImage();
@@ -105,7 +106,7 @@ private:
     std::unique_ptr<FT_LibraryRec_, Closer> library;
     std::vector<Face> faces;
     unsigned maxFaces;
-    const Face* currentFace = nullptr;
+    Face* currentFace = nullptr;
     int freeTypeError = 0;
 
     std::string fontSignature;

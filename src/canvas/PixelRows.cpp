@@ -57,6 +57,13 @@ inline Block over(Block below, Block above) {
     const Block isClear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
     if (_mm_movemask_epi8(isClear) == kAllLanes)
         return below;
+    // A veil of black at the faintest alpha, as laid under a grid, keeps opaque pixels whose channels are all below
+    // the middle exactly as they are: each scales back to itself, and the alpha is made whole again.
+    const Block veil = _mm_set1_epi32(0x01000000);
+    const Block darkAndOpaque = _mm_cmpeq_epi32(_mm_and_si128(below, _mm_set1_epi32(static_cast<int>(0xFF808080u))),
+                                                _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(above, veil), darkAndOpaque)) == kAllLanes)
+        return below;
 
     Block rest = _mm_xor_si128(alpha, _mm_set1_epi32(255));
     rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 8));

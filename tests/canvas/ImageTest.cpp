@@ -1,5 +1,6 @@
 #include "Sheet.h"
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -44,6 +45,31 @@ TEST(Image, BlendsAndAddsPremultipliedPixelsScaledByTheCover) {
                 ASSERT_TRUE(isNear(sheet.at(3 + i % 23, 2 + i / 23), expected)) << i;
             }
             EXPECT_EQ(sheet.at(26, 2), kGround);
+        }
+    }
+}
+
+// A grid's ground is such a veil, and most of what lies under it is dark: those blocks take a shorter way.
+TEST(Image, AVeilOfTheFaintestBlackDimsOnlyLevelsFromTheMiddleUp) {
+    constexpr int kWidth = 256;
+    const auto under = [](int x, int y) {
+        const Rgba rows[] = {{x, x, x, 255}, {x, 255 - x, 77, 255}, {x / 2, x / 3, x / 4, x % 5 == 0 ? 254 : 255}};
+        return rows[y];
+    };
+    Sheet veil(kWidth, 3);
+    veil.clearAll(0, 0, 0, 1);
+    Sheet sheet(kWidth, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            sheet.put(x, y, under(x, y));
+    sheet.blendImage(veil.getImage(), 0, 0);
+
+    const auto dimmed = [](int level) { return static_cast<int>(std::lround(level * 254 / 255.0)); };
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgba was = under(x, y);
+            const Rgba expected{dimmed(was[0]), dimmed(was[1]), dimmed(was[2]), 1 + dimmed(was[3])};
+            ASSERT_EQ(sheet.at(x, y), expected) << x << ", " << y;
         }
     }
 }

@@ -61,6 +61,22 @@ TEST(Text, IsMeasuredAndAlignedAlikeInEveryRenderType) {
     }
 }
 
+// Setting the font again is cheap when nothing changes, but each face must keep its own size.
+TEST(Text, EachFaceKeepsItsSizeWhileAnotherIsInUse) {
+    TextSheet sheet(Gray, 20);
+    EXPECT_NEAR(sheet.getTextWidth("H"), 20 * kAdvanceOfH, 0.02);
+    kBold.select(sheet, 30, Gray);
+    const double bold = sheet.getTextWidth("H");
+    for (int again = 0; again < 2; ++again) {
+        kRegular.select(sheet, 30, Gray);
+        EXPECT_NEAR(sheet.getTextWidth("H"), 30 * kAdvanceOfH, 0.02);
+    }
+    kBold.select(sheet, 30, Gray);
+    EXPECT_EQ(sheet.getTextWidth("H"), bold);
+    kBold.select(sheet, 20, Gray);
+    EXPECT_LT(sheet.getTextWidth("H"), bold);
+}
+
 TEST(Text, HintingWaitsForTheNextFontAndThereIsNoKerning) {
     TextSheet sheet(Gray, 13);
     sheet.setTextHinting(TextHinting::Automatic);

@@ -109,6 +109,39 @@ TEST_F(EqualizerEditor, HoveringShowsTheValues) {
     EXPECT_EQ(brightness(kDisplay), atRest);
 }
 
+// The curves are laid out once and kept while no band changes: each change, whoever makes it, must show.
+TEST_F(EqualizerEditor, TheCurveFollowsEveryChangeOfABand) {
+    constexpr Layout::Rect kBesideTheHandle{345, 92, 360, 159};  // above the line at 0 dB, clear of the handle
+    tick();
+    const long flat = brightness(kBesideTheHandle);
+    const auto shown = [&] {
+        tick();
+        return brightness(kBesideTheHandle);
+    };
+
+    drag(kHandle, kHandle + CPoint{0, -30});
+    const long lifted = shown();
+    EXPECT_GT(lifted, flat);
+    drag(kHandle + CPoint{0, -30}, kHandle);
+    EXPECT_EQ(second(kGain).getValue(), 0.0f);
+    EXPECT_EQ(shown(), flat);
+
+    second(kGain).setValue(15);  // as the host sets it
+    const long raised = shown();
+    EXPECT_GT(raised, lifted);
+    second(kQ).setValue(1);  // wider
+    const long widened = shown();
+    EXPECT_GT(widened, raised);
+    second(kEnable).setValue(0);  // only the faint curve of all bands is left
+    const long faint = shown();
+    EXPECT_GT(faint, flat);
+    EXPECT_LT(faint, widened);
+
+    for (BandParameter which : {kGain, kQ, kEnable})
+        second(which).resetToDefault();
+    EXPECT_EQ(shown(), flat);
+}
+
 TEST_F(EqualizerEditor, TheMenuFlipsAndResets) {
     for (BandParameter which : {kGain, kQ, kType})
         second(which).setNormalizedValue(1);

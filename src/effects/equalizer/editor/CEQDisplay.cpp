@@ -71,6 +71,7 @@ void CEQDisplay::setBandCount(int count) {
 
     for (int band = 0; band < bandCount; ++band)
         std::ranges::for_each(bands[band].parameters, [this](ParameterProperty* each) { follow(each); });
+    curvesStale = true;
     setDirty(true);
 }
 
@@ -79,6 +80,7 @@ void CEQDisplay::parameterChanged(ParameterProperty* changed) {
         const auto& own = bands[band].parameters;
         if (const auto found = std::ranges::find(own, changed); found != own.end()) {
             applyToCurves(band, static_cast<BandParameter>(found - own.begin()));
+            curvesStale = true;
             setDirty(true);
             return;
         }
@@ -278,7 +280,11 @@ void CEQDisplay::draw(CDrawContext* context) {
     if (!grid.isLoaded())
         paintEqGrid(grid, static_cast<int>(size.getWidth()), static_cast<int>(size.getHeight()));
     grid.draw(context, size);
-    drawCurves(*context);
+    // The curves change only with the bands: the spectrum moves beneath them, but they are laid out once.
+    const int width = static_cast<int>(size.getWidth()), height = static_cast<int>(size.getHeight());
+    if (curvesStale || static_cast<int>(curves.getWidth()) != width || static_cast<int>(curves.getHeight()) != height)
+        paintCurves(width, height);
+    curves.draw(context, size);
     for (int band = 0; band < bandCount; ++band)
         drawBand(*context, band);
     if (hover.part != Part::None)
@@ -292,15 +298,25 @@ void CEQDisplay::draw(CDrawContext* context) {
     setDirty(false);
 }
 
-void CEQDisplay::drawCurves(CDrawContext& context) {
+void CEQDisplay::paintCurves(int width, int height) {
+    curves.setSize(width, height);
+    curvesStale = false;
+    CDrawContext* context = curves.getDrawContext();
+    if (!context)
+        return;
+    context->fillAll({0, 0, 0, 0});
+    drawCurves(*context, CRect::fromSize(0.0, 0.0, width, height));
+}
+
+void CEQDisplay::drawCurves(CDrawContext& context, const CRect& area) {
     context.setLineWidth(2.0);
     context.setFrameColor(kOliveColor.withAlpha(50));
     context.setFillColor(kOliveColor.withAlpha(12));
-    modulatedCurve.draw(&context, size);
+    modulatedCurve.draw(&context, area);
 
     context.setFrameColor(kOliveColor);
     context.setFillColor(kOliveColor.withAlpha(50));
-    curve.draw(&context, size);
+    curve.draw(&context, area);
 }
 
 void CEQDisplay::drawBand(CDrawContext& context, int band) const {

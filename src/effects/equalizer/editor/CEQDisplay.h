@@ -88,7 +88,9 @@ private:
     void dragHandle(const CPoint& where);
     void dragRing(const CPoint& where);
 
-    void drawCurves(CDrawContext& context);
+    /// Into the picture of the curves, which the display lays over the grid.
+    void paintCurves(int width, int height);
+    void drawCurves(CDrawContext& context, const CRect& area);
     void drawBand(CDrawContext& context, int band) const;
     void drawValues(CDrawContext& context, int band) const;
 
@@ -97,6 +99,8 @@ private:
     Moxel_EQPlot curve;
     Moxel_EQPlot modulatedCurve;
     CBitmap grid;
+    CBitmap curves;
+    bool curvesStale = true;
     Target hover;
     Gesture gesture;
 };

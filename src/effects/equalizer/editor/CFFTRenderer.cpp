@@ -58,14 +58,12 @@ float riseOrFall(float value, float target, double fallShare) {
 }
 
 /// Between two bins the curve follows a raised cosine.
-float levelAt(std::span<const float> levels, float bin) {
-    if (!(bin < static_cast<float>(levels.size())))
+float levelAt(std::span<const float> levels, const CFFTRenderer::Column& column) {
+    if (!(column.bin < static_cast<float>(levels.size())))
         return kFloor;
-    const auto index = static_cast<size_t>(bin);
-    const float lower = levels[index];
-    const float upper = levels[std::min(index + 1, levels.size() - 1)];
-    const float weight = 0.5f - 0.5f * fastmath::cos(std::numbers::pi_v<float> * (bin - static_cast<float>(index)));
-    return lower + (upper - lower) * weight;
+    const float lower = levels[column.index];
+    const float upper = levels[std::min(column.index + 1, levels.size() - 1)];
+    return lower + (upper - lower) * column.weight;
 }
 
 }  // namespace
@@ -178,6 +176,26 @@ void CFFTRenderer::holdPeaks() {
 
 // Drawing
 
+std::span<const CFFTRenderer::Column> CFFTRenderer::columnsFor(int width, int size) {
+    const ColumnKey key{width, size, sampleRate};
+    if (key == columnKey)
+        return columns;
+    columnKey = key;
+    const float binWidth = sampleRate / static_cast<float>(size);
+    columns.resize(std::max(width, 0));
+    for (int x = 0; x < width; ++x) {
+        const float bin = axis.frequencyAt(static_cast<float>(x), static_cast<float>(width)) / binWidth;
+        Column& column = columns[x];
+        column.bin = bin;
+        if (!(bin < static_cast<float>(size)))
+            continue;  // beyond every list of levels
+        column.index = static_cast<size_t>(bin);
+        column.weight =
+            0.5f - 0.5f * fastmath::cos(std::numbers::pi_v<float> * (bin - static_cast<float>(column.index)));
+    }
+    return columns;
+}
+
 void CFFTRenderer::draw(CDrawContext& context, const CRect& rect) {
     updateSpectrum();
     smooth();
@@ -186,6 +204,8 @@ void CFFTRenderer::draw(CDrawContext& context, const CRect& rect) {
     if (!peakEnabled)
         return;
     holdPeaks();
+    if (blockLength == 0)
+        return;  // without bins the peaks would lie along the bottom edge, below the caller's clip
     context.setLineWidth(0.5);
     drawSpectrum(context, std::span(peak).first(blockLength), fftSize, rect, false, lineColor, fillColor);
 }
@@ -195,15 +215,13 @@ void CFFTRenderer::drawSpectrum(CDrawContext& context, std::span<const float> le
     AggCanvas* canvas = context.getCanvas();
     if (!canvas)
         return;
-    const int width = static_cast<int>(rect.getWidth());
-    const float binWidth = sampleRate / static_cast<float>(size);
+    const std::span<const Column> placed = columnsFor(static_cast<int>(rect.getWidth()), size);
 
     CanvasPathAdaptor path(*canvas, context.getOffset());
     path.moveTo({rect.left, rect.bottom});
     path.snap = true;
-    for (int x = 0; x < width; ++x) {
-        const float level =
-            levelAt(levels, axis.frequencyAt(static_cast<float>(x), static_cast<float>(width)) / binWidth);
+    for (int x = 0; x < static_cast<int>(placed.size()); ++x) {
+        const float level = levelAt(levels, placed[x]);
         path.lineTo({rect.left + x, rect.bottom - (level - kFloor) / kRange * rect.getHeight()});
     }
     path.snap = false;
@@ -212,10 +230,10 @@ void CFFTRenderer::drawSpectrum(CDrawContext& context, std::span<const float> le
         path.closePath();
     }
 
-    const CRect placed = rect.movedBy(context.getOffset());
+    const CRect area = rect.movedBy(context.getOffset());
     const CColor faded = fill.withAlpha(static_cast<std::uint8_t>(fill.alpha * kBottomAlphaShare));
     context.setFrameColor(line);
-    canvas->setFillLinearGradient(0.0, placed.top, 0.0, placed.bottom, fill.packed(), faded.packed(), kGradientProfile);
+    canvas->setFillLinearGradient(0.0, area.top, 0.0, area.bottom, fill.packed(), faded.packed(), kGradientProfile);
     path.draw(filled ? kDrawFilledAndStroked : kDrawStroked);
 }
 

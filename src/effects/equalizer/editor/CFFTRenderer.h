@@ -49,6 +49,13 @@ public:
     /// [gui] Analyses a block at once, into linear magnitudes instead of levels.
     void onStreamBlock(const void* stream, const float* samples, int count) override;
 
+    /// Where a column of the curve falls among the bins: the bin below it, and how far towards the next.
+    struct Column {
+        float bin = 0.0f;
+        std::size_t index = 0;
+        float weight = 0.0f;
+    };
+
 protected:
     /// [gui] `levels` are the first bins of a transform of `size` points; the others lie on the floor.
     virtual void drawSpectrum(CDrawContext& context, std::span<const float> levels, int size, const CRect& rect,
@@ -59,7 +66,19 @@ protected:
     std::vector<float> latest;  ///< the newest frame's level in each bin
     bool peakEnabled = true;
 
+    /// [gui] The columns of a curve so wide, over a transform of `size` points. Kept until the width, the size or
+    /// the sample rate changes.
+    std::span<const Column> columnsFor(int width, int size);
+
 private:
+    struct ColumnKey {
+        int width = -1;
+        int size = 0;
+        float sampleRate = 0.0f;
+
+        bool operator==(const ColumnKey&) const = default;
+    };
+
     void publishFrame();
     void smooth();
     void holdPeaks();
@@ -88,6 +107,8 @@ private:
     std::vector<float> displayed;
     std::vector<float> peak;
     std::vector<std::uint8_t> holdCounters;
+    std::vector<Column> columns;
+    ColumnKey columnKey;
 };
 
 }  // namespace Moxel
