@@ -174,8 +174,7 @@ void FXLimiter::rememberMagnitudes(const StereoBuffer& audio) {
 
 void FXLimiter::detectPeaks(const StereoBuffer& audio) {
     // Signed on purpose: negative excursions are left to the soft clip.
-    window.detect(audio.left, audio.right, peaks.data(), audio.frames,
-                  [](float left, float right) { return std::max(left, right); });
+    window.detectLarger(audio.left, audio.right, peaks.data(), audio.frames);
 }
 
 /// The last stage of the limiter: gain, soft clip and output gain, on the samples of one frame in place.
