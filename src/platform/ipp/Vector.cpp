@@ -34,8 +34,25 @@ void ippsSet_32f(float value, float* dst, int n) {
 }
 
 void ippsMove_32f(const float* src, float* dst, int n) {
-    if (n > 0 && src != dst)
-        std::memmove(dst, src, sizeof(float) * n);
+    if (n <= 0 || src == dst)
+        return;
+    if (dst > src && dst < src + n)
+        return static_cast<void>(std::memmove(dst, src, sizeof(float) * n));
+    // Forwards, which is also right for a destination below an overlapping source. Inline, as the library call costs
+    // more than the copy of a short block.
+    int i = 0;
+    for (; i + 4 * kLanes <= n; i += 4 * kLanes) {
+        const __m128 a = _mm_loadu_ps(src + i), b = _mm_loadu_ps(src + i + kLanes);
+        const __m128 c = _mm_loadu_ps(src + i + 2 * kLanes), d = _mm_loadu_ps(src + i + 3 * kLanes);
+        _mm_storeu_ps(dst + i, a);
+        _mm_storeu_ps(dst + i + kLanes, b);
+        _mm_storeu_ps(dst + i + 2 * kLanes, c);
+        _mm_storeu_ps(dst + i + 3 * kLanes, d);
+    }
+    for (; i + kLanes <= n; i += kLanes)
+        _mm_storeu_ps(dst + i, _mm_loadu_ps(src + i));
+    for (; i < n; ++i)
+        dst[i] = src[i];
 }
 
 void ippsAdd_32f_I(const float* src, float* srcDst, int n) {
