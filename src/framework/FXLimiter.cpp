@@ -73,12 +73,15 @@ float autoReleaseFor(float gain) {
 
 /// Divides each channel of a frame by a follower of its magnitude that rises at once and falls slowly. Both lanes do
 /// what one channel on its own would, in one instruction each.
-__m128 softClip(__m128 frame, __m128& followers) {
+/// `unusual` gains a lane where the follower rose or clips.
+__m128 softClip(__m128 frame, __m128& followers, __m128& unusual) {
     const __m128 magnitudes = _mm_andnot_ps(_mm_set1_ps(-0.0f), frame);
     // The larger of the two is the magnitude exactly when it rises above the follower; as a choice without a jump,
     // because a clipped signal makes a jump on it a toss of a coin.
-    followers = _mm_max_ps((followers + 1e-24f) + (magnitudes - followers) * 0.0001f, magnitudes);
+    const __m128 decayed = (followers + 1e-24f) + (magnitudes - followers) * 0.0001f;
+    followers = _mm_max_ps(decayed, magnitudes);
     const __m128 clips = _mm_cmpgt_ps(followers, _mm_set1_ps(1.0f));
+    unusual = _mm_or_ps(unusual, _mm_or_ps(_mm_cmpngt_ps(decayed, magnitudes), clips));
     if (_mm_movemask_ps(clips) == 0)
         return frame;
     return _mm_or_ps(_mm_and_ps(clips, frame / followers), _mm_andnot_ps(clips, frame));
@@ -180,8 +183,7 @@ void FXLimiter::rememberMagnitudes(const StereoBuffer& audio) {
 
 void FXLimiter::detectPeaks(const StereoBuffer& audio) {
     // Signed on purpose: negative excursions are left to the soft clip.
-    window.detect(audio.left, audio.right, peaks.data(), audio.frames,
-                  [](float left, float right) { return std::max(left, right); });
+    window.detectLarger(audio.left, audio.right, peaks.data(), audio.frames);
 }
 
 /// The last stage of the limiter: gain, soft clip and output gain, on the samples of one frame in place.
@@ -196,18 +198,54 @@ public:
         __m128 frame = _mm_setr_ps(left, right, 0.0f, 0.0f);
         if (gain != 1.0f)
             frame *= gain;
-        frame = softClip(frame, followers);
+        frame = softClip(frame, followers, unusual);
         if (isScaled)
             frame *= scale;
         left = frame[0];
         right = frame[1];
     }
 
+    /// The four frames from `left` and `right` on, the same to the bit, provided that neither follower rises or clips
+    /// on them; otherwise nothing is changed, and the answer is false. The follower is then its decay alone, which
+    /// leaves the comparison with the magnitude out of the chain from frame to frame, and the gain and output gain
+    /// apply to four frames at once (a factor of 1 changes no sample).
+    bool processQuiet(float* left, float* right, __m128 gains) {
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        const __m128 gainedLeft = _mm_loadu_ps(left) * gains;
+        const __m128 gainedRight = _mm_loadu_ps(right) * gains;
+        const __m128 magnitudesLeft = _mm_andnot_ps(sign, gainedLeft);
+        const __m128 magnitudesRight = _mm_andnot_ps(sign, gainedRight);
+        // Frames 0 and 1, then 2 and 3, as pairs of channels.
+        const __m128 early = _mm_unpacklo_ps(magnitudesLeft, magnitudesRight);
+        const __m128 late = _mm_unpackhi_ps(magnitudesLeft, magnitudesRight);
+        __m128 follower = followers;
+        __m128 unusual = _mm_setzero_ps();
+        for (const __m128 magnitudes : {early, _mm_movehl_ps(early, early), late, _mm_movehl_ps(late, late)}) {
+            follower = (follower + 1e-24f) + (magnitudes - follower) * 0.0001f;
+            unusual = _mm_or_ps(unusual, _mm_or_ps(_mm_cmpngt_ps(follower, magnitudes),
+                                                   _mm_cmpgt_ps(follower, _mm_set1_ps(1.0f))));
+        }
+        if ((_mm_movemask_ps(unusual) & 0b11) != 0)
+            return false;
+        followers = _mm_movelh_ps(follower, _mm_setzero_ps());
+        _mm_storeu_ps(left, isScaled ? gainedLeft * scale : gainedLeft);
+        _mm_storeu_ps(right, isScaled ? gainedRight * scale : gainedRight);
+        return true;
+    }
+
     float leftFollower() const { return followers[0]; }
     float rightFollower() const { return followers[1]; }
 
+    /// Whether a follower rose or clipped in `process` since the last call.
+    bool takeUnusual() {
+        const bool any = (_mm_movemask_ps(unusual) & 0b11) != 0;
+        unusual = _mm_setzero_ps();
+        return any;
+    }
+
 private:
     __m128 followers;
+    __m128 unusual = _mm_setzero_ps();
     __m128 scale;
     bool isScaled;
 };
@@ -247,14 +285,21 @@ void FXLimiter::applyGain(StereoBuffer& audio) {
         };
         if (whole > 0) {
             __m128 gains = gainsAt(0);
+            // Four frames on which a follower rises or clips are taken again one at a time. Where that is common, as
+            // in a clipped signal, they are taken so from the start.
+            const bool tryQuiet = unusualFrames * 4 < audio.frames;
+            unusualFrames = 0;
             for (int i = 0; i < whole; i += kLanes) {
                 const __m128 these = gains;
                 if (i + kLanes < whole)
                     gains = gainsAt(i + kLanes);
-                output.process(left[i], right[i], these[0]);
-                output.process(left[i + 1], right[i + 1], these[1]);
-                output.process(left[i + 2], right[i + 2], these[2]);
-                output.process(left[i + 3], right[i + 3], these[3]);
+                if (!tryQuiet || !output.processQuiet(left + i, right + i, these)) {
+                    output.process(left[i], right[i], these[0]);
+                    output.process(left[i + 1], right[i + 1], these[1]);
+                    output.process(left[i + 2], right[i + 2], these[2]);
+                    output.process(left[i + 3], right[i + 3], these[3]);
+                    unusualFrames += output.takeUnusual() ? kLanes : 0;
+                }
                 gain = these[3];
             }
         }
@@ -286,7 +331,8 @@ bool FXLimiter::isAtRest(const StereoBuffer& audio) const {
         return false;
     const float level = followPeak(envelope, 0.0f, attackCoefficient, releaseCoefficient);
     __m128 followers = _mm_setr_ps(clipLeft, clipRight, 0.0f, 0.0f);
-    softClip(_mm_setzero_ps(), followers);
+    __m128 unusual = _mm_setzero_ps();
+    softClip(_mm_setzero_ps(), followers, unusual);
     if (level != envelope || level > 1.0f || followers[0] != clipLeft || followers[1] != clipRight)
         return false;
     if (releaseMs > kAutoReleaseMs)

@@ -74,5 +74,6 @@ private:
     float autoReleaseMs = 0.0f;
     float clipLeft = 0.0f;
     float clipRight = 0.0f;
+    int unusualFrames = 0;  // of the last block, those that the soft clip took one at a time
     std::atomic<float> currentGain{1.0f};
 };

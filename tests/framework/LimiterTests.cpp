@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -83,6 +86,60 @@ TEST_F(Limiter, BypassedItNeitherLimitsNorScales) {
     limiter.setParameter(FXLimiter::kBypass, 1);
     EXPECT_EQ(run(Stereo(100, 4)), Stereo(100, 4));
     EXPECT_EQ(limiter.getCurrentGain(), 1.0f);
+}
+
+/// Loud noise that clips, quiet noise, a tone below full scale and bursts, without digital silence (in which a window
+/// that has emptied rests for as long as each block lasts).
+Stereo mixedSignal(int frames) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    Stereo audio(frames);
+    for (int i = 0; i < frames; ++i) {
+        const int part = i / 3000 % 5;
+        for (float* sample : {&audio.left[i], &audio.right[i]})
+            *sample = part == 0 ? 4.0f * uniform(random)
+                    : part == 1 ? 0.01f * uniform(random)
+                    : part == 2 ? 0.9f * std::sin(0.02f * i) + 1e-3f * uniform(random)
+                    : part == 3 ? 1.5f * uniform(random)
+                                : (random() % 200 == 0 ? 3.0f : 0.3f) * uniform(random);
+    }
+    return audio;
+}
+
+std::vector<uint32_t> bitsOf(const Stereo& audio) {
+    std::vector<uint32_t> bits;
+    for (const auto* channel : {&audio.left, &audio.right})
+        for (const float sample : *channel)
+            bits.push_back(std::bit_cast<uint32_t>(sample));
+    return bits;
+}
+
+TEST(LimiterBlocks, FourFramesAtOnceSoundAsOneAtATime) {
+    // Blocks of three frames are taken one frame at a time; longer ones four at a time where they can be.
+    const Stereo input = mixedSignal(30000);
+    for (const float release : {0.9f, 1.0f, 5.0f, 45.0f, 300.0f, 1000.0f}) {
+        for (const float outputGain : {1.0f, 0.7f}) {
+            std::vector<uint32_t> reference;
+            for (const int block : {3, 64, 512, 4096}) {
+                FXLimiter limiter;
+                limiter.setLookAhead(2);
+                limiter.setBlockSize(std::min(block, 512));
+                limiter.setParameter(FXLimiter::kReleaseTime, release);
+                limiter.setParameter(FXLimiter::kOutputGain, outputGain);
+                limiter.reset();
+                Stereo audio = input;
+                for (int start = 0; start < audio.frames(); start += block) {
+                    const int n = std::min(block, audio.frames() - start);
+                    limiter.process(&audio.left[start], &audio.right[start], n);
+                }
+                if (block == 3)
+                    reference = bitsOf(audio);
+                else
+                    ASSERT_EQ(bitsOf(audio), reference) << "release " << release << ", output gain " << outputGain
+                                                        << ", blocks of " << block;
+            }
+        }
+    }
 }
 
 }  // namespace

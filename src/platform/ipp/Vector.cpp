@@ -34,8 +34,25 @@ void ippsSet_32f(float value, float* dst, int n) {
 }
 
 void ippsMove_32f(const float* src, float* dst, int n) {
-    if (n > 0 && src != dst)
-        std::memmove(dst, src, sizeof(float) * n);
+    if (n <= 0 || src == dst)
+        return;
+    if (dst > src && dst < src + n)
+        return static_cast<void>(std::memmove(dst, src, sizeof(float) * n));
+    // Forwards, which is also right for a destination below an overlapping source. Inline, as the library call costs
+    // more than the copy of a short block.
+    int i = 0;
+    for (; i + 4 * kLanes <= n; i += 4 * kLanes) {
+        const __m128 a = _mm_loadu_ps(src + i), b = _mm_loadu_ps(src + i + kLanes);
+        const __m128 c = _mm_loadu_ps(src + i + 2 * kLanes), d = _mm_loadu_ps(src + i + 3 * kLanes);
+        _mm_storeu_ps(dst + i, a);
+        _mm_storeu_ps(dst + i + kLanes, b);
+        _mm_storeu_ps(dst + i + 2 * kLanes, c);
+        _mm_storeu_ps(dst + i + 3 * kLanes, d);
+    }
+    for (; i + kLanes <= n; i += kLanes)
+        _mm_storeu_ps(dst + i, _mm_loadu_ps(src + i));
+    for (; i < n; ++i)
+        dst[i] = src[i];
 }
 
 void ippsAdd_32f_I(const float* src, float* srcDst, int n) {
@@ -60,15 +77,23 @@ void ippsMulC_32f_I(float factor, float* srcDst, int n) {
 }
 
 FloatRange ippsMinMax_32f(const float* src, int n) {
-    LaneRanges even, odd;  // two chains, so that neither waits for its last result
+    // Four chains, so that none waits for its last result. Which of 0 and -0 comes out where both are the extreme
+    // depends on the order; every caller takes them as the same.
+    LaneRanges even, odd, third, fourth;
     int i = 0;
-    for (; i <= n - 2 * kLanes; i += 2 * kLanes) {
+    for (; i <= n - 4 * kLanes; i += 4 * kLanes) {
         even.include(_mm_loadu_ps(src + i));
         odd.include(_mm_loadu_ps(src + i + kLanes));
+        third.include(_mm_loadu_ps(src + i + 2 * kLanes));
+        fourth.include(_mm_loadu_ps(src + i + 3 * kLanes));
     }
+    for (; i <= n - kLanes; i += kLanes)
+        even.include(_mm_loadu_ps(src + i));
     for (; i < n; ++i)
         odd.include(_mm_set1_ps(src[i]));
+    third.include(fourth.min, fourth.max);
     even.include(odd.min, odd.max);
+    even.include(third.min, third.max);
     return {std::min({even.min[0], even.min[1], even.min[2], even.min[3]}),
             std::max({even.max[0], even.max[1], even.max[2], even.max[3]})};
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,16 +29,29 @@ TEST(Vector, ArithmeticTouchesExactlyTheElementsAskedFor) {
 }
 
 TEST(Vector, RangeFindsTheExtremesAnywhereAndPassesOverNan) {
-    constexpr int n = 19;
-    for (int i = 0; i < n; ++i) {
-        auto x = makeNoise(n);
-        x[i] = 2.0f;
-        x[(i + 1) % n] = -3.0f;
-        x[(i + 8) % n] = x[(i + 9) % n] = NAN;
-        const FloatRange range = ippsMinMax_32f(x.data(), n);
-        EXPECT_EQ(range.min, -3.0f) << i;
-        EXPECT_EQ(range.max, 2.0f) << i;
+    for (const int n : {19, 37, 70}) {
+        for (int i = 0; i < n; ++i) {
+            auto x = makeNoise(n);
+            x[i] = 2.0f;
+            x[(i + 1) % n] = -3.0f;
+            x[(i + 8) % n] = x[(i + 9) % n] = NAN;
+            const FloatRange range = ippsMinMax_32f(x.data(), n);
+            EXPECT_EQ(range.min, -3.0f) << n << " elements, at " << i;
+            EXPECT_EQ(range.max, 2.0f) << n << " elements, at " << i;
+        }
     }
+}
+
+TEST(Vector, MoveCopiesOverlappingRangesEitherWay) {
+    const auto source = makeNoise(200, 3);
+    for (const int n : {0, 3, 4, 17, 33, 64})
+        for (const int shift : {-20, -5, -1, 1, 5, 20, 70}) {
+            auto x = source;
+            ippsMove_32f(x.data() + 40, x.data() + 40 + shift, n);
+            auto expected = source;
+            std::copy_n(source.begin() + 40, n, expected.begin() + 40 + shift);
+            EXPECT_EQ(x, expected) << n << " elements, moved by " << shift;
+        }
 }
 
 }  // namespace
