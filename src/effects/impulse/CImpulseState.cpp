@@ -110,7 +110,10 @@ Core::Bytes CImpulseState::writeInner() const {
     out.field(sampleName, kSampleNameFieldSize);
     writeSize(out, getFrameCount());
     static_assert(std::endian::native == std::endian::little);
-    out.bytes(Core::asBytes(samples.data(), samples.size() * sizeof(int16_t)));
+    if (storedSize > 0)
+        out.bytes(Core::ByteSpan(unpacked).subspan(storedOffset, storedSize));  // an unpacked state saved again
+    else
+        out.bytes(Core::asBytes(samples.data(), samples.size() * sizeof(int16_t)));
     return out.take();
 }
 
