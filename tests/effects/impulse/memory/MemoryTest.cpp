@@ -1,5 +1,6 @@
 #include "effects/impulse/CImpulseEngine.h"
 #include "effects/impulse/Impulses.h"
+#include "effects/impulse/files/CAIFFReader.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,22 @@ std::string emptyAiff(int32_t frames, std::string_view rate = std::string_view("
     return std::string(Core::asText(out.data()));
 }
 
+/// The file with so many "JUNK" chunks of `size` bytes before its own.
+std::string withJunkBefore(const std::string& file, std::endian order, std::size_t count, std::size_t size) {
+    Core::ByteWriter junk(order);
+    for (std::size_t i = 0; i < count; ++i) {
+        junk.text("JUNK");
+        junk.write<uint32_t>(static_cast<uint32_t>(size));
+        junk.zeros(size + size % 2);
+    }
+    Core::ByteWriter header(order);
+    header.bytes(Core::asBytes(file.data(), 4));
+    header.write<uint32_t>(Core::ByteReader(Core::asBytes(file.data() + 4, 4), order).read<uint32_t>() +
+                           static_cast<uint32_t>(junk.size()));
+    header.bytes(Core::asBytes(file.data() + 8, 4));
+    return std::string(Core::asText(header.data())) + std::string(Core::asText(junk.data())) + file.substr(12);
+}
+
 TEST(ImpulseMemory, AFileThatIsTooLongIsRefusedBeforeItsSamplesAreRead) {
     const TempFolder folder;
     constexpr int kLongest = CImpulseEngine::kMaxImpulseFrames;
@@ -165,6 +182,52 @@ TEST(ImpulseMemory, AFileThatIsTooLongIsRefusedBeforeItsSamplesAreRead) {
     engine.loadImpulseFile(folder.write("Longest.wav", emptyWave(kMostDecodedFrames, 4'000'000'000, 1, 8)));
     EXPECT_FALSE(engine.hasImpulseError());
     EXPECT_EQ(engine.getImpulseName(), "Longest");
+}
+
+/// A load holds the samples that it decodes, whatever else the file holds.
+TEST(ImpulseMemory, ChunksThatHoldNoSamplesAreNotKept) {
+    constexpr int kFrames = 44100;
+    std::string samples(kFrames * 4, '\0');
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<char>(i * 7 % 251);
+    const struct {
+        const char* name;
+        std::string file;
+        std::endian order;
+    } plain[] = {{"Room.wav", emptyWave(kFrames) + samples, std::endian::little},
+                 {"Room.aif", emptyAiff(kFrames) + samples, std::endian::big}};
+    const std::pair<std::size_t, std::size_t> junk[] = {{256 << 10, 0}, {100'000, 1}, {3, 8 << 20}};
+
+    const TempFolder folder;
+    for (const auto& [name, file, order] : plain) {
+        const auto readerOf = [&]() -> std::unique_ptr<CChunkFileReader> {
+            if (order == std::endian::little)
+                return std::make_unique<CWaveFile>();
+            return std::make_unique<CAIFFReader>();
+        };
+        auto reader = readerOf();
+        ASSERT_TRUE(reader->loadFromMemory(Core::asBytes(file)));
+        const auto expected = reader->getSamples();
+        ASSERT_EQ(expected->frames(), kFrames);
+
+        for (const auto& [count, size] : junk) {
+            SCOPED_TRACE(std::string(name) + " behind " + std::to_string(count) + " chunks of " + std::to_string(size));
+            const std::string chunky = withJunkBefore(file, order, count, size);
+            const std::string path = folder.write(name, chunky);
+            for (const bool fromDisk : {true, false}) {
+                reader = readerOf();
+                std::optional<DecodedSamples> samples;
+                const Held held = measure([&] {
+                    ASSERT_TRUE(fromDisk ? reader->load(path) : reader->loadFromMemory(Core::asBytes(chunky)));
+                    samples = reader->getSamples();
+                });
+                ASSERT_TRUE(samples);
+                EXPECT_EQ(samples->left, expected->left);
+                EXPECT_EQ(samples->right, expected->right);
+                EXPECT_LE(held.peak, bytesOf(kFrames) + 2 * kMiB) << (fromDisk ? "from disk" : "from memory");
+            }
+        }
+    }
 }
 
 /// A reader holds the samples that it decodes, and a piece of the file at a time.
