@@ -13,6 +13,10 @@ using namespace Impulse;
 namespace {
 
 constexpr std::size_t kMaxNameLength = 255;
+/// The highest of the usual sample rates. A file is decoded whole at its own rate before it is converted, so one that
+/// claims a higher rate is held to the frames of the longest impulse at this one: a damaged rate can't make a file
+/// decode to more memory than the longest impulse of any usual file.
+constexpr double kHighestUsualRate = 192000.0;
 
 std::unique_ptr<CChunkFileReader> readerFor(const std::string& path) {
     if (hasExtension(path.c_str(), ".wav"))
@@ -52,7 +56,8 @@ void resampleChannel(std::vector<float>& channel, std::size_t frames, double ste
     channel.swap(resampled);
 }
 
-/// The samples of a file at the engine's rate. One that would be too long is refused before its samples are read.
+/// The samples of a file at the engine's rate. One that would be too long, at the engine's rate or as it is decoded, is
+/// refused before its samples are read.
 std::optional<DecodedSamples> readImpulseFile(const std::string& path) {
     auto reader = readerFor(path);
     if (!reader || !reader->load(path))
@@ -61,7 +66,8 @@ std::optional<DecodedSamples> readImpulseFile(const std::string& path) {
     if (rate <= 0.0 || !std::isfinite(rate))
         return std::nullopt;
     const double step = rate / CImpulseEngine::kSampleRate;
-    requireAcceptableLength(static_cast<int64_t>(static_cast<double>(reader->getAnnouncedFrameCount()) / step));
+    const double decodedStep = std::min(step, kHighestUsualRate / CImpulseEngine::kSampleRate);
+    requireAcceptableLength(static_cast<int64_t>(static_cast<double>(reader->getAnnouncedFrameCount()) / decodedStep));
 
     auto samples = reader->getSamples();
     reader.reset();

@@ -169,6 +169,13 @@ TEST(WaveFile, InfoTextsStayInsideTheirList) {
     CWaveFile file;
     ASSERT_TRUE(file.loadFromMemory(Core::asBytes(wave(list + chunk("data", "")))));
     EXPECT_EQ(file.infoEntries, (std::vector<InfoEntry>{{"INAM", "Hall"}, {"ICMT", "cut"}}));
+
+    // So many texts would take far more memory than the file; only the first list counts.
+    std::string manyTexts = "INFO";
+    while (manyTexts.size() <= CWaveFile::kMaxInfoListSize)
+        manyTexts += chunk("INAM", "");
+    ASSERT_TRUE(file.loadFromMemory(Core::asBytes(wave(chunk("LIST", manyTexts) + list + chunk("data", "")))));
+    EXPECT_EQ(file.infoEntries.size(), 0u);
 }
 
 TEST(WaveFile, WritesSixteenBitsAndTexts) {

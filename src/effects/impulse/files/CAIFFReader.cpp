@@ -57,7 +57,6 @@ bool CAIFFReader::parseBytes(Core::ByteSpan file) {
     if (header.id != "FORM" || (header.type != "AIFF" && header.type != "AIFC"))
         return fail(kUnsupportedFormat);
     readChunks(header);
-    std::erase_if(chunks, [](const ChunkRecord& chunk) { return chunk.size == 0; });
 
     const ChunkRecord* common = findChunk("COMM");
     const ChunkRecord* sound = findChunk("SSND");

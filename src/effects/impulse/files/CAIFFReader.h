@@ -16,6 +16,10 @@ private:
 
     bool parseBytes(Core::ByteSpan file) override;
     std::string_view sampleChunkId() const override { return "SSND"; }
+    /// An empty chunk counts as none.
+    ChunkUse useOf(std::string_view id, std::size_t size) const override {
+        return size > 0 && (id == "COMM" || id == "SSND") ? ChunkUse::kWhole : ChunkUse::kNone;
+    }
     bool parseCommon(Core::ByteSpan body, bool hasCompressionType);
 
     std::optional<SampleLayout> layout;

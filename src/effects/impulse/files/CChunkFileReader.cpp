@@ -10,6 +10,36 @@ constexpr std::size_t kFileHeaderSize = 12;
 constexpr std::size_t kKeptSampleHead = 8;
 /// So much of the samples is read from a file at a time.
 constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+/// So much of a file is read at once for the chunk headers in it.
+constexpr std::size_t kReadAheadSize = std::size_t{64} << 10;
+
+/// The chunk headers of a file on disk, read ahead a block at a time: a walk over many small chunks then asks the
+/// system for a few large reads instead of two small ones for each chunk.
+class HeaderReader {
+public:
+    explicit HeaderReader(StreamFile& source) : file(source), block(kReadAheadSize) {}
+
+    /// False when the file ends before the header does.
+    bool read(uint64_t position, std::span<uint8_t, kChunkHeaderSize> header) {
+        if (position < start || position - start + header.size() > filled) {
+            filled = 0;
+            if (!file.seek(static_cast<int64_t>(position)))
+                return false;
+            start = position;
+            filled = static_cast<std::size_t>(file.read(block.data(), block.size()));
+            if (header.size() > filled)
+                return false;
+        }
+        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(position - start), header.size(), header.begin());
+        return true;
+    }
+
+private:
+    StreamFile& file;
+    Core::Bytes block;
+    uint64_t start = 0;  ///< of the block in the file
+    std::size_t filled = 0;
+};
 
 }  // namespace
 
@@ -55,6 +85,11 @@ const ChunkRecord* CChunkFileReader::findChunk(std::string_view id) const {
     return found != chunks.end() ? &*found : nullptr;
 }
 
+CChunkFileReader::ChunkUse CChunkFileReader::keptUseOf(std::string_view id, std::size_t size) const {
+    const ChunkUse use = useOf(id, size);
+    return use == ChunkUse::kNone || findChunk(id) ? ChunkUse::kNone : use;
+}
+
 CChunkFileReader::Header CChunkFileReader::readHeader(Core::ByteSpan file, std::endian order) {
     Core::ByteReader in(file, order);
     const std::string_view id = in.text(4);
@@ -74,35 +109,42 @@ void CChunkFileReader::readChunks(Header& header) {
         const std::string_view id = in.text(4);
         const std::size_t declared = Core::ByteReader(in).read<uint32_t>();  // readChunkBody cuts it to the file
         const Core::ByteSpan body = readChunkBody(in);
-        chunks.push_back({std::string(id), {body.begin(), body.end()}, body.size(), offset, declared});
+        if (const ChunkUse use = keptUseOf(id, body.size()); use != ChunkUse::kNone) {
+            const Core::ByteSpan kept = use == ChunkUse::kWhole ? body : Core::ByteSpan();
+            chunks.push_back({std::string(id), {kept.begin(), kept.end()}, body.size(), offset, declared});
+        }
     }
 }
 
-/// The same walk as over memory, but only the bodies that are needed are read.
+/// The same walk as over memory, but only the bodies that are kept are read.
 void CChunkFileReader::parseFile(StreamFile& file, std::size_t end, std::endian order) {
     const int64_t fileSize = file.size();
     if (fileSize < 0)
         return;
     const auto size = static_cast<uint64_t>(fileSize);
-    bool hasSampleChunk = false;
+    HeaderReader headers(file);
     for (uint64_t position = kFileHeaderSize; position < end && size - position >= kChunkHeaderSize;) {
         std::array<uint8_t, kChunkHeaderSize> head{};
-        if (!file.seek(static_cast<int64_t>(position)) || file.read(head.data(), head.size()) != head.size())
+        if (!headers.read(position, head))
             return;
         Core::ByteReader in(head, order);
-        ChunkRecord chunk{std::string(in.text(4)), {}, 0, position + kChunkHeaderSize, 0};
-        const std::size_t declared = chunk.declared = in.read<uint32_t>();
-        chunk.size = static_cast<std::size_t>(std::min<uint64_t>(declared, size - chunk.offset));
+        const std::string_view id = in.text(4);
+        const std::size_t declared = in.read<uint32_t>();
+        const uint64_t offset = position + kChunkHeaderSize;
+        const auto bodySize = static_cast<std::size_t>(std::min<uint64_t>(declared, size - offset));
+        position = offset + bodySize + std::min<uint64_t>(declared % 2, size - offset - bodySize);
+        const ChunkUse use = keptUseOf(id, bodySize);
+        if (use == ChunkUse::kNone)
+            continue;
 
-        const bool isSamples = chunk.id == sampleChunkId() && !hasSampleChunk;
-        hasSampleChunk = hasSampleChunk || isSamples;
-        const std::size_t kept = isSamples ? std::min(chunk.size, kKeptSampleHead)
-                                 : chunk.size <= kMaxCopiedBody ? chunk.size
-                                                                : 0;
+        ChunkRecord chunk{std::string(id), {}, bodySize, offset, declared};
+        const std::size_t kept = use == ChunkUse::kHeaderOnly  ? 0
+                                 : chunk.id == sampleChunkId() ? std::min(bodySize, kKeptSampleHead)
+                                 : bodySize <= kMaxCopiedBody  ? bodySize
+                                                               : 0;
         chunk.body.resize(kept);
-        if (file.read(chunk.body.data(), kept) != kept)
+        if (!file.seek(static_cast<int64_t>(offset)) || file.read(chunk.body.data(), kept) != kept)
             return;
-        position = chunk.offset + chunk.size + std::min<uint64_t>(declared % 2, size - chunk.offset - chunk.size);
         chunks.push_back(std::move(chunk));
     }
 }

@@ -11,7 +11,7 @@
 
 class StreamFile;
 
-/// The copy of one chunk. A body that claims to reach beyond the file ends with the file.
+/// The copy of one chunk that decoding needs. A body that claims to reach beyond the file ends with the file.
 ///
 /// Of a file on disk the sample data is not copied: its record holds only the first bytes of the body, and the
 /// samples are read from the file when they are decoded. Nor are other bodies larger than `kMaxCopiedBody`.
@@ -27,6 +27,9 @@ struct ChunkRecord {
 
 /// What the readers of WAV and AIFF files share: both formats are a list of chunks behind a short header.
 /// Nothing in a file is trusted. A reader belongs to one thread, and throws only when memory runs out.
+///
+/// Of all the chunks only the first of each kind that decoding needs is kept; the others are passed over without
+/// being copied, so that a file of many chunks costs no more than one of few.
 class CChunkFileReader {
 public:
     enum ErrorCode : int32_t { kFileNotFound = 100, kFileNotOpened = 101 };
@@ -71,6 +74,10 @@ protected:
     virtual bool parseBytes(Core::ByteSpan file) = 0;
     /// The id of the chunk that holds the samples.
     virtual std::string_view sampleChunkId() const = 0;
+    enum class ChunkUse { kNone, kWhole, kHeaderOnly };
+    /// What the reader makes of a chunk of this id with a body of this size in the file. Of each id only the first
+    /// chunk that it uses is kept.
+    virtual ChunkUse useOf(std::string_view id, std::size_t size) const = 0;
 
     static Header readHeader(Core::ByteSpan file, std::endian order);
     void readChunks(Header& header);
@@ -81,11 +88,14 @@ protected:
     /// Always false.
     bool fail(std::string message);
 
+    /// Those that the reader reads, each the first of its id, in file order.
     std::vector<ChunkRecord> chunks;
 
 private:
     /// The chunk walk over a file on disk.
     void parseFile(StreamFile& file, std::size_t end, std::endian order);
+    /// What the walk makes of this chunk.
+    ChunkUse keptUseOf(std::string_view id, std::size_t size) const;
 
     std::unique_ptr<StreamFile> openFile;
     bool walkingFile = false;  ///< while `load` parses

@@ -97,6 +97,12 @@ bool CWaveFile::parseBytes(Core::ByteSpan file) {
     return true;
 }
 
+CChunkFileReader::ChunkUse CWaveFile::useOf(std::string_view id, std::size_t size) const {
+    if (id == "LIST")
+        return size <= kMaxInfoListSize ? ChunkUse::kWhole : ChunkUse::kHeaderOnly;
+    return id == "fmt " || id == "data" ? ChunkUse::kWhole : ChunkUse::kNone;
+}
+
 void CWaveFile::parseInfo() {
     const ChunkRecord* list = findChunk("LIST");
     if (!list)

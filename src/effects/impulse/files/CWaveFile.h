@@ -16,6 +16,9 @@ struct InfoEntry {
 class CWaveFile final : public CChunkFileReader {
 public:
     enum FormatTag : uint16_t { kPcm = 1, kFloat = 3, kExtensible = 0xFFFE };
+    /// The texts of a larger "LIST" chunk are not read. An INFO list holds a few short texts; one of megabytes would
+    /// be damage, which would cost many times its size in entries.
+    static constexpr std::size_t kMaxInfoListSize = std::size_t{64} << 10;
 
     /// One pointer for each of the writer's `channelCount` channels.
     using Channels = const float* const*;
@@ -49,5 +52,6 @@ public:
 private:
     bool parseBytes(Core::ByteSpan file) override;
     std::string_view sampleChunkId() const override { return "data"; }
+    ChunkUse useOf(std::string_view id, std::size_t size) const override;
     Core::Bytes buildFormatBody() const;
 };

@@ -1,5 +1,6 @@
 #include "effects/impulse/CImpulseEngine.h"
 #include "effects/impulse/Impulses.h"
+#include "effects/impulse/files/CAIFFReader.h"
 
 #include <gtest/gtest.h>
 
@@ -104,20 +105,27 @@ public:
     }
 };
 
-/// Announces so many frames of 16-bit stereo at 44100 Hz, and holds none of them.
-std::string emptyWave(uint32_t frames) {
+/// Announces so many frames, of 16-bit stereo at 44100 Hz unless told otherwise, and holds none of them.
+std::string emptyWave(uint32_t frames, uint32_t rate = 44100, uint16_t channels = 2, uint16_t bits = 16) {
+    const auto frameSize = static_cast<uint16_t>(channels * bits / 8);
     Core::ByteWriter out;
     out.text("RIFF");
-    out.write<uint32_t>(36 + frames * 4);
+    out.write<uint32_t>(36 + frames * frameSize);
     out.text("WAVEfmt ");
-    for (const uint32_t field : {16u, 0x20001u, 44100u, 44100u * 4, 0x100004u})
+    out.write<uint32_t>(16);
+    for (const uint16_t field : {uint16_t{1}, channels})
+        out.write<uint16_t>(field);
+    for (const uint32_t field : {rate, rate * frameSize})
         out.write<uint32_t>(field);
+    for (const uint16_t field : {frameSize, bits})
+        out.write<uint16_t>(field);
     out.text("data");
-    out.write<uint32_t>(frames * 4);
+    out.write<uint32_t>(frames * frameSize);
     return std::string(Core::asText(out.data()));
 }
 
-std::string emptyAiff(int32_t frames) {
+/// 16-bit stereo, at a rate given as an 80-bit float.
+std::string emptyAiff(int32_t frames, std::string_view rate = std::string_view("\x40\x0E\xAC\x44\0\0\0\0\0\0", 10)) {
     Core::ByteWriter out(std::endian::big);
     out.text("FORM");
     out.write<uint32_t>(4 + 26 + 16 + static_cast<uint32_t>(frames) * 4);
@@ -126,19 +134,41 @@ std::string emptyAiff(int32_t frames) {
     out.write<int16_t>(2);
     out.write<int32_t>(frames);
     out.write<int16_t>(16);
-    out.bytes(Core::asBytes("\x40\x0E\xAC\x44\0\0\0\0\0\0", 10));  // 44100
+    out.bytes(Core::asBytes(rate.data(), rate.size()));
     out.text("SSND");
     out.write<uint32_t>(8 + static_cast<uint32_t>(frames) * 4);
     out.zeros(8);
     return std::string(Core::asText(out.data()));
 }
 
+/// The file with so many "JUNK" chunks of `size` bytes before its own.
+std::string withJunkBefore(const std::string& file, std::endian order, std::size_t count, std::size_t size) {
+    Core::ByteWriter junk(order);
+    for (std::size_t i = 0; i < count; ++i) {
+        junk.text("JUNK");
+        junk.write<uint32_t>(static_cast<uint32_t>(size));
+        junk.zeros(size + size % 2);
+    }
+    Core::ByteWriter header(order);
+    header.bytes(Core::asBytes(file.data(), 4));
+    header.write<uint32_t>(Core::ByteReader(Core::asBytes(file.data() + 4, 4), order).read<uint32_t>() +
+                           static_cast<uint32_t>(junk.size()));
+    header.bytes(Core::asBytes(file.data() + 8, 4));
+    return std::string(Core::asText(header.data())) + std::string(Core::asText(junk.data())) + file.substr(12);
+}
+
 TEST(ImpulseMemory, AFileThatIsTooLongIsRefusedBeforeItsSamplesAreRead) {
     const TempFolder folder;
     constexpr int kLongest = CImpulseEngine::kMaxImpulseFrames;
+    constexpr uint32_t kMostDecodedFrames = 300 * 192000;
+    const std::string rate6e29("\x40\x61\xFE\x74\x79\x26\x29\x63\x70\0", 10);
     const std::string refused[] = {folder.write("Header.wav", emptyWave(kLongest + 1)),
                                    folder.write("Header.aif", emptyAiff(kLongest + 1)),
-                                   writeWave(folder, "Slow.wav", spike(301), 1)};
+                                   writeWave(folder, "Slow.wav", spike(301), 1),
+                                   // Converted these would be short enough, but not as they are decoded first.
+                                   folder.write("Fast.wav", emptyWave(256 << 20, 4'000'000'000, 1, 8)),
+                                   folder.write("Faster.wav", emptyWave(kMostDecodedFrames + 5, 1'000'000, 1, 8)),
+                                   folder.write("Fast.aif", emptyAiff(64 << 20, rate6e29))};
     for (const std::string& path : refused) {
         Engine engine;
         engine.loadImpulseFile(writeWave(folder, "Hall.wav", spike(100)));
@@ -148,6 +178,56 @@ TEST(ImpulseMemory, AFileThatIsTooLongIsRefusedBeforeItsSamplesAreRead) {
         EXPECT_LT(held.peak, kMiB) << path;
     }
 
+    Engine engine;
+    engine.loadImpulseFile(folder.write("Longest.wav", emptyWave(kMostDecodedFrames, 4'000'000'000, 1, 8)));
+    EXPECT_FALSE(engine.hasImpulseError());
+    EXPECT_EQ(engine.getImpulseName(), "Longest");
+}
+
+/// A load holds the samples that it decodes, whatever else the file holds.
+TEST(ImpulseMemory, ChunksThatHoldNoSamplesAreNotKept) {
+    constexpr int kFrames = 44100;
+    std::string samples(kFrames * 4, '\0');
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<char>(i * 7 % 251);
+    const struct {
+        const char* name;
+        std::string file;
+        std::endian order;
+    } plain[] = {{"Room.wav", emptyWave(kFrames) + samples, std::endian::little},
+                 {"Room.aif", emptyAiff(kFrames) + samples, std::endian::big}};
+    const std::pair<std::size_t, std::size_t> junk[] = {{256 << 10, 0}, {100'000, 1}, {3, 8 << 20}};
+
+    const TempFolder folder;
+    for (const auto& [name, file, order] : plain) {
+        const auto readerOf = [&]() -> std::unique_ptr<CChunkFileReader> {
+            if (order == std::endian::little)
+                return std::make_unique<CWaveFile>();
+            return std::make_unique<CAIFFReader>();
+        };
+        auto reader = readerOf();
+        ASSERT_TRUE(reader->loadFromMemory(Core::asBytes(file)));
+        const auto expected = reader->getSamples();
+        ASSERT_EQ(expected->frames(), kFrames);
+
+        for (const auto& [count, size] : junk) {
+            SCOPED_TRACE(std::string(name) + " behind " + std::to_string(count) + " chunks of " + std::to_string(size));
+            const std::string chunky = withJunkBefore(file, order, count, size);
+            const std::string path = folder.write(name, chunky);
+            for (const bool fromDisk : {true, false}) {
+                reader = readerOf();
+                std::optional<DecodedSamples> samples;
+                const Held held = measure([&] {
+                    ASSERT_TRUE(fromDisk ? reader->load(path) : reader->loadFromMemory(Core::asBytes(chunky)));
+                    samples = reader->getSamples();
+                });
+                ASSERT_TRUE(samples);
+                EXPECT_EQ(samples->left, expected->left);
+                EXPECT_EQ(samples->right, expected->right);
+                EXPECT_LE(held.peak, bytesOf(kFrames) + 2 * kMiB) << (fromDisk ? "from disk" : "from memory");
+            }
+        }
+    }
 }
 
 /// A reader holds the samples that it decodes, and a piece of the file at a time.
