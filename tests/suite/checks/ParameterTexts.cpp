@@ -103,7 +103,7 @@ protected:
 
 TEST_F(BothFormats, ShowTheSameTextForEachPositionThatAHostSets) {
     ASSERT_EQ(count(), static_cast<int>(vst3.parameters().size()));
-    std::vector<double> positions{0.5, 0.9879805};  // where the formats once disagreed
+    std::vector<double> positions{0.9879805};  // where the formats once disagreed
     for (int step = 0; step <= 40; ++step)
         positions.push_back(step / 40.0);
     for (int index = 0; index < count(); ++index) {
@@ -135,7 +135,7 @@ TEST_F(BothFormats, ShowTheSameTextForValuesThatTheEffectSets) {
         {"YOX Delay", "DelayLPF", 604.150146f},             // at 0.36780804, once 604.2Hz against 604.1Hz
     };
     const Bytes defaults = vst2.state();
-    checkTexts("defaults");
+    checkTexts("defaults");  // YOX Impulse's High Boost at 0 reads back as 0.5, once "0.0dB" against "-0.0dB"
     for (const auto& [plugin, id, value] : kCases)
         if (kRow.name == plugin) {
             const Bytes state = withStoredValue(defaults, id, value);
