@@ -2,6 +2,7 @@
 
 #include "CORE/Strings.h"
 #include "framework/ParameterProperty.h"
+#include "framework/ParameterText.h"
 
 #include <algorithm>
 #include <array>
@@ -21,22 +22,25 @@ float percentOf(float value, float end) {
     return end == 0.0f || value == 0.0f ? 0.0f : value / end * 100.0f;
 }
 
+// A value whose text rounds to zero is shown as zero is, whatever its sign.
+
 void formatPercent(const DisplayScale& scale, float value, int decimals, std::span<char> text) {
-    if (value < 0.0f)
+    if (value < 0.0f && unsignedZero(percentOf(value, scale.min), decimals) != 0.0f)
         Core::formatTo(text, "-%.*f", decimals, percentOf(value, scale.min));
     else
-        Core::formatTo(text, "%s%.*f", scale.min < 0.0f ? "+" : "", decimals, percentOf(value, scale.max));
+        Core::formatTo(text, "%s%.*f", scale.min < 0.0f ? "+" : "", decimals,
+                       percentOf(std::max(value, 0.0f), scale.max));
 }
 
 void formatSignedPercent(const DisplayScale& scale, float value, int decimals, std::span<char> text) {
-    if (value > 0.0f)
+    if (value > 0.0f && unsignedZero(percentOf(value, scale.max), decimals) != 0.0f)
         Core::formatTo(text, "+%2.*f%%", decimals, percentOf(value, scale.max));
     else
-        Core::formatTo(text, "%.*f%%", decimals, percentOf(-value, scale.min));
+        Core::formatTo(text, "%.*f%%", decimals, unsignedZero(percentOf(-value, scale.min), decimals));
 }
 
 void formatGain(float gain, int decimals, std::span<char> text) {
-    const float decibels = 20.0f * std::log10(gain);
+    const float decibels = unsignedZero(20.0f * std::log10(gain), decimals);
     if (decibels >= kSilenceDb)
         Core::formatTo(text, "%s%2.*f", decibels >= 0.0f ? "+" : "", decimals, decibels);
     else
@@ -45,13 +49,13 @@ void formatGain(float gain, int decimals, std::span<char> text) {
 
 void formatSemitones(float value, std::span<char> text) {
     const float semitones = std::trunc(value);
-    const char* sign = value > 0.0f ? "+" : "";
-    Core::formatTo(text, "%s%i %s%i cent", sign, static_cast<int>(semitones), sign,
-                   static_cast<int>((value - semitones) * 100.0f));
+    const int cents = static_cast<int>((value - semitones) * 100.0f);
+    const char* sign = value > 0.0f && (semitones != 0.0f || cents != 0) ? "+" : "";
+    Core::formatTo(text, "%s%i %s%i cent", sign, static_cast<int>(semitones), sign, cents);
 }
 
 void formatPan(const DisplayScale& scale, float value, std::span<char> text) {
-    if (value == 0.0f)
+    if (unsignedZero(percentOf(std::abs(value), scale.max), 0) == 0.0f)
         copyText(text, "Center");
     else
         Core::formatTo(text, "%s %2.0f", value > 0.0f ? "Right" : "Left", percentOf(std::abs(value), scale.max));
@@ -66,7 +70,7 @@ void formatRatio(float ratio, std::span<char> text) {
     if (ratio >= kInfiniteRatio)
         copyText(text, " 1 : inf");
     else
-        Core::formatTo(text, " 1 : %.2f", ratio);
+        Core::formatTo(text, " 1 : %.2f", unsignedZero(ratio, 2));
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -163,7 +167,7 @@ void formatAs(const DisplayScale& scale, float value, bool withDecimals, std::sp
         Core::formatTo(text, "%i", toWholeNumber(value));
         return;
     default:
-        Core::formatTo(text, "%.*f", withDecimals ? 1 : 0, value);
+        Core::formatTo(text, "%.*f", withDecimals ? 1 : 0, unsignedZero(value, withDecimals ? 1 : 0));
     }
 }
 

@@ -4,6 +4,9 @@
 #include "framework/FXLimiter.h"
 #include "framework/ParameterProperty.h"
 
+#include <cmath>
+#include <string_view>
+
 void formatParameterText(ParameterProperty* parameter, std::span<char> text, bool valueOnly, bool withUnit,
                          bool withDecimals) {
     if (parameter)
@@ -30,6 +33,12 @@ void formatChoice(float value, std::span<char> text, std::span<const char* const
     const bool isConvertible = value > -1.0f && value < static_cast<float>(names.size());
     const auto index = isConvertible ? static_cast<size_t>(toWholeNumber(value)) : names.size();
     copyText(text, index < names.size() ? names[index] : otherwise);
+}
+
+float unsignedZero(float value, int decimals) {
+    char digits[64];  // enough for any float
+    Core::formatTo(digits, "%.*f", decimals, std::abs(value));
+    return std::string_view(digits).find_first_not_of("0.") == std::string_view::npos ? 0.0f : value;
 }
 
 void formatReleaseTime(float milliseconds, std::span<char> text, bool /*withUnit*/) {

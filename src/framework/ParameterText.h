@@ -26,5 +26,8 @@ void formatParameterPairText(ParameterProperty* first, ParameterProperty* second
 /// The name that a list parameter's value selects, or `otherwise` when the list has none for it.
 void formatChoice(float value, std::span<char> text, std::span<const char* const> names, const char* otherwise = "");
 
+/// The value, or 0 where a text with so many decimals shows it as zero: no sign goes before a zero.
+float unsignedZero(float value, int decimals);
+
 /// A limiter's release in milliseconds, or "Auto".
 void formatReleaseTime(float milliseconds, std::span<char> text, bool withUnit);

@@ -50,6 +50,18 @@ std::string displayedText(ParameterProperty& parameter, float plain, bool withUn
     return text;
 }
 
+std::string unitBeside(ParameterProperty& parameter, float plain) {
+    const std::string withUnit = displayedText(parameter, plain, true);
+    const std::string withoutUnit = displayedText(parameter, plain, false);
+    return withUnit.starts_with(withoutUnit) ? withUnit.substr(withoutUnit.size()) : std::string();
+}
+
+float plainValueAt(const ParameterProperty& parameter, double position) {
+    const float at = position > 0.0 ? (position < 1.0 ? static_cast<float>(position) : 1.0f) : 0.0f;  // NaN is 0
+    // The way back from a position to a value loses a little, which a text may show.
+    return at == parameter.getNormalizedValue() ? parameter.getValue() : static_cast<float>(parameter.toPlain(at));
+}
+
 std::optional<float> readTypedValue(ParameterProperty& parameter, const std::string& text) {
     if (const std::optional<float> named = findNamedValue(parameter, withoutBlanks(text)))
         return named;

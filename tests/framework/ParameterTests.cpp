@@ -154,9 +154,25 @@ TEST(ParameterText, ShowsEveryDisplayType) {
         {Ratio, 1, 10, 10, 0, " 1 : inf"},
         {Hertz, 20, 900, 440, kFormatName | kFormatUnit, "Freq: 440.0Hz"},
         {Milliseconds, 0, 99, 12.6f, kFormatUnit | kFormatNoDecimals, "13ms"},
+        // A value that rounds to zero, as the way back from a host's position gives -0.00000095 for 0, shows as zero.
+        {Decibels, -12, 24, -9.5e-7f, kFormatUnit, "0.0dB"},
+        {Number, -1, 1, -0.04f, 0, "0.0"},
+        {Number, -1, 1, -0.06f, 0, "-0.1"},
+        {Number, -1, 1, -0.4f, kFormatNoDecimals, "0"},
+        {GainInDecibels, 0, 2, 0.9999f, 0, "+0.00"},
+        {GainInDecibels, 0, 2, 0.98f, kFormatNoDecimals, "+ 0"},
+        {PercentOfRange, -1, 1, -1e-6f, 0, "+0.00"},
+        {PercentOfRange, -1, 1, -1e-4f, 0, "-0.01"},
+        {PercentOfRange, 0, 1, -1e-6f, 0, "0.00"},
+        {SignedPercent, -100, 100, -1e-4f, 0, "0.00%"},
+        {SignedPercent, -100, 100, 1e-4f, 0, "0.00%"},
+        {SignedPercent, -100, 100, -0.4f, kFormatNoDecimals, "0%"},
+        {Semitones, -12, 12, 0.001f, 0, "0 0 cent"},
+        {Pan, -1, 1, -0.004f, 0, "Center"},
+        {Ratio, 0, 10, -1e-6f, 0, " 1 : 0.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(textOf(*makeParameter(c.min, c.max, c.type), c.value, c.flags), c.text);
+        EXPECT_EQ(textOf(*makeParameter(c.min, c.max, c.type), c.value, c.flags), c.text) << c.value;
 }
 
 TEST(ParameterText, ReadsWhatItShows) {

@@ -4,6 +4,7 @@
 #include "dsp/CMonoDelayBase.h"
 #include "dsp/FastMath.h"
 #include "dsp/NoteLength.h"
+#include "framework/ParameterText.h"
 
 #include <algorithm>
 
@@ -39,5 +40,5 @@ void formatSyncRateName(float value, std::span<char> text, bool /*withUnit*/) {
 }
 
 void formatOneDecimal(float value, std::span<char> text, bool /*withUnit*/) {
-    Core::formatTo(text, "%.1f", value);
+    Core::formatTo(text, "%.1f", unsignedZero(value, 1));
 }

@@ -4,7 +4,7 @@
 
 #include "CORE/Strings.h"
 #include "framework/ParameterProperty.h"
-#include "framework/ParameterText.h"
+#include "hosts/TypedValue.h"
 
 namespace {
 
@@ -39,15 +39,16 @@ float NerraVST::getParameter(int32_t index) {
     return parameter ? parameter->getNormalizedValue() : 0.0f;
 }
 
+// Hosts join the display and the label, so that together they give the text that VST 3 shows.
+
 void NerraVST::getParameterLabel(int32_t index, char* text) {
-    if (const ParameterProperty* parameter = central->getHostParameter(index))
-        giveText(text, parameter->getUnit());
+    if (ParameterProperty* parameter = central->getHostParameter(index))
+        giveText(text, Nerra::unitBeside(*parameter, parameter->getValue()));
 }
 
 void NerraVST::getParameterDisplay(int32_t index, char* text) {
-    char value[kParameterTextSize] = {};
-    formatParameterText(central->getHostParameter(index), value, true, false, true);
-    giveText(text, value);
+    ParameterProperty* parameter = central->getHostParameter(index);
+    giveText(text, parameter ? Nerra::displayedText(*parameter, parameter->getValue(), false) : "");
 }
 
 void NerraVST::getParameterName(int32_t index, char* text) {

@@ -57,7 +57,7 @@ bool NerraVST3Parameter::setNormalized(double value) {
 }
 
 std::string NerraVST3Parameter::toString(double value) const {
-    return Nerra::displayedText(property, static_cast<float>(toPlain(value)));
+    return Nerra::displayedText(property, Nerra::plainValueAt(property, value));
 }
 
 std::optional<double> NerraVST3Parameter::fromString(const std::string& text) {
