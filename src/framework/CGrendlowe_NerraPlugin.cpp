@@ -290,14 +290,15 @@ int CGrendlowe_NerraPlugin::getChunk(void** data) {
     return static_cast<int>(lastChunk.size());
 }
 
-void CGrendlowe_NerraPlugin::setChunk(const void* data, int size) {
+bool CGrendlowe_NerraPlugin::setChunk(const void* data, int size) {
     CSettingStore store;
-    if (data && size > 0)
-        store.parse(Core::asBytes(data, size));
+    if (!data || size <= 0 || !store.parse(Core::asBytes(data, size)))
+        return false;
     const auto effectState = store.getData(kEffectRecord);
-    if (!effectState)
-        return;
-    effect->loadState(*effectState);
+    // The name belongs to the effect's state: a state that the effect refuses doesn't rename what stays.
+    if (!effectState || !effect->loadState(*effectState))
+        return false;
     if (const auto presetName = store.getString(kPresetNameRecord))
         effect->setCurrentPresetName(presetName->c_str());
+    return true;
 }

@@ -51,7 +51,7 @@ public:
     void parameterChanged(ParameterProperty* parameter) override;
 
     int getChunk(void** data) override;
-    void setChunk(const void* data, int size) override;
+    bool setChunk(const void* data, int size) override;
 
     CInsertFX& getEffect() const { return *effect; }
     IEffectEditor* getEffectEditor() const { return effect->getEditor(); }

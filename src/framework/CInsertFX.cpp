@@ -114,9 +114,12 @@ Core::Bytes CInsertFX::saveState() {
     return getStateData();
 }
 
-void CInsertFX::loadState(Core::ByteSpan data) {
+bool CInsertFX::loadState(Core::ByteSpan data) {
     const Core::ScopedLock guard(stateLock);
+    if (!acceptsStateData(data))
+        return false;
     setStateData(data);
+    return true;
 }
 
 void CInsertFX::loadPreset(Core::ByteSpan data) {
@@ -142,6 +145,10 @@ void CInsertFX::setStateData(Core::ByteSpan data) {
             getParameter(i)->resetToDefault();
     }
     propertyManager.setStateData(data, createIdConverter().get());
+}
+
+bool CInsertFX::acceptsStateData(Core::ByteSpan data) const {
+    return propertyManager.holdsStateData(data);
 }
 
 std::unique_ptr<IIDConverter> CInsertFX::createIdConverter() const {

@@ -83,6 +83,7 @@ public:
     const ParameterDefinition* getParameterDefinition(uint32_t id) const;
     float* getModulationAmount(int index);
     CPropertyManager* getPropertyManager() { return &propertyManager; }
+    const CPropertyManager* getPropertyManager() const { return &propertyManager; }
 
     void parameterChanged(ParameterProperty* parameter) final { onParameterChanged(parameter); }
 
@@ -93,7 +94,8 @@ public:
 
     /// For the host and for preset files. One thread at a time gets into the virtual operations below.
     Core::Bytes saveState();
-    void loadState(Core::ByteSpan data);
+    /// A state is taken whole or not at all: one that `acceptsStateData` refuses changes nothing, and gives false.
+    bool loadState(Core::ByteSpan data);
 
     /// As `loadState`, but the plug-in's gains and limiter stay as they are.
     void loadPreset(Core::ByteSpan data);
@@ -102,6 +104,9 @@ public:
 
     /// What the data lacks falls back to its default. Ends with a reset.
     virtual void setStateData(Core::ByteSpan data);
+
+    /// Whether `setStateData` reads the data as a state, rather than falling back to the defaults for want of one.
+    virtual bool acceptsStateData(Core::ByteSpan data) const;
 
     /// Without such a file, every parameter goes to its default.
     virtual void loadDefaultPreset();

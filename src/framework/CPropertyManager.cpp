@@ -129,7 +129,7 @@ Core::Bytes CPropertyManager::getStateData(const StoredValue& storedValue) const
 
 bool CPropertyManager::setStateData(Core::ByteSpan data, const IIDConverter* converter) {
     const auto chunk = findChunk(data);
-    if (!chunk || (checkVersion && (chunk->version < minimumVersion || chunk->version > maximumVersion)))
+    if (!chunk || !isReadableVersion(chunk->version))
         return false;
 
     for (Core::ByteReader records(chunk->records); records.remaining() > 0;) {
@@ -140,4 +140,9 @@ bool CPropertyManager::setStateData(Core::ByteSpan data, const IIDConverter* con
             parameter->setValue(record.read<float>());
     }
     return true;
+}
+
+bool CPropertyManager::holdsStateData(Core::ByteSpan data) const {
+    const auto chunk = findChunk(data);
+    return chunk && isReadableVersion(chunk->version);
 }

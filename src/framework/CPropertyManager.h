@@ -42,12 +42,19 @@ public:
     /// Sets the parameters that the chunk names. A chunk that is missing or damaged changes nothing and gives false.
     bool setStateData(Core::ByteSpan data, const IIDConverter* converter);
 
+    /// Whether `setStateData` would read a chunk from the data.
+    bool holdsStateData(Core::ByteSpan data) const;
+
     bool packChunks = true;
     bool checkVersion = true;
     int minimumVersion = 0;
     int maximumVersion = 0xFFFFFF;
 
 private:
+    bool isReadableVersion(int32_t version) const {
+        return !checkVersion || (version >= minimumVersion && version <= maximumVersion);
+    }
+
     std::vector<std::unique_ptr<ParameterProperty>> parameters;
     std::vector<ParameterProperty*> hostParameters;
     std::atomic<bool> restoring{false};

@@ -106,9 +106,10 @@ public:
 
     /// Answers the size. The data stays valid until the next `getChunk`.
     virtual int getChunk(void** /*data*/) { return 0; }
-    virtual void setChunk(const void* /*data*/, int /*size*/) {}
+    /// Whether the chunk was taken. One that is not changes nothing.
+    virtual bool setChunk(const void* /*data*/, int /*size*/) { return false; }
     int getBankChunk(void** data) { return getChunk(data); }
-    void setBankChunk(const void* data, int size) { setChunk(data, size); }
+    bool setBankChunk(const void* data, int size) { return setChunk(data, size); }
 
     // Programs: a number, and nothing behind it
 

@@ -53,11 +53,17 @@ TEST(Effect, StartsWithTheDefaultPresetEvenFromAnotherSlot) {
     EXPECT_EQ(render(effect, Stereo(4, 0.25f)), Stereo(4, 0.5f));
 }
 
-TEST(Effect, AnUnreadableStateGivesTheDefaultsAndAPendingReset) {
+TEST(Effect, RefusesAnUnreadableStateWholeButFallsBackToTheDefaultsForAPreset) {
     TestEffect effect;
     effect.getParameter(TestEffect::kGain)->setValue(2);
-    effect.loadState(Core::asBytes("rubbish"));
+    Core::Bytes otherVersion = effect.saveState();
+    otherVersion[24 + 3] = 1;  // version 0x1000000
+    for (const Core::ByteSpan state : {Core::asBytes("rubbish"), Core::ByteSpan(otherVersion)})
+        EXPECT_FALSE(effect.loadState(state));
+    EXPECT_EQ(render(effect, Stereo(4, 0.25f)), Stereo(4, 0.5f));
     EXPECT_EQ(effect.resetCount, 0);
+
+    effect.loadPreset(Core::asBytes("rubbish"));
     EXPECT_EQ(render(effect, Stereo(4, 0.25f)), Stereo(4, 0.25f));
     EXPECT_EQ(effect.resetCount, 1);
 }

@@ -256,8 +256,37 @@ TEST_F(Plugin, AChunkRestoresEverything) {
     void* own = nullptr;
     const int size = plugin->getChunk(&own);
     set(TestEffect::kGain, 0);
-    plugin->setChunk(own, size);
+    EXPECT_TRUE(plugin->setChunk(own, size));
     EXPECT_EQ(chunk(), saved);
+}
+
+TEST_F(Plugin, AChunkIsTakenWholeOrNotAtAll) {
+    set(TestEffect::kGain, 3);
+    plugin->getEffect().setCurrentPresetName("Kept");
+    const Core::Bytes saved = chunk();
+    CSettingStore store;
+    store.parse(saved);
+    const Core::ByteSpan effectState = *store.getData("FX_DATA");
+    Core::Bytes otherVersion(effectState.begin(), effectState.end());
+    otherVersion[24 + 3] = 1;  // version 0x1000000
+    const auto chunkOf = [](std::initializer_list<std::pair<const char*, Core::ByteSpan>> records) {
+        CSettingStore made;
+        for (const auto& [name, data] : records)
+            made.addData(name, data);
+        made.addString("PRESET_NAME", "Refused");
+        return made.serialize();
+    };
+
+    const std::pair<const char*, Core::Bytes> refused[] = {
+        {"no effect state", chunkOf({})},
+        {"an effect state that is none", chunkOf({{"FX_DATA", Core::asBytes("rubbish")}})},
+        {"an effect state of another version", chunkOf({{"FX_DATA", otherVersion}})},
+        {"a cut chunk", {saved.begin(), saved.end() - 1}},
+    };
+    for (const auto& [what, bytes] : refused) {
+        EXPECT_FALSE(plugin->setChunk(bytes.data(), static_cast<int>(bytes.size()))) << what;
+        EXPECT_EQ(chunk(), saved) << what;
+    }
 }
 
 TEST_F(Plugin, APresetSetsTheBypassButLeavesGainsAndLimiter) {

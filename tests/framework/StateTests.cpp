@@ -129,6 +129,7 @@ TEST_F(ParameterChunk, IsFoundBehindOtherBytes) {
     for (Bytes chunk : {packed, plain}) {
         chunk.insert(chunk.begin(), {'p', 'p', 'C', 'h', 'x'});
         manager.resetToDefaults();
+        EXPECT_TRUE(manager.holdsStateData(chunk));
         EXPECT_TRUE(manager.setStateData(chunk, nullptr));
         EXPECT_EQ(second->getValue(), 5);
     }
@@ -148,6 +149,7 @@ TEST_F(ParameterChunk, ChangesNothingWhenDamaged) {
     for (size_t size = 0; size < packed.size(); ++size)
         damaged.emplace_back(packed.begin(), packed.begin() + size);
     for (const Bytes& bytes : damaged) {
+        EXPECT_FALSE(manager.holdsStateData(bytes)) << "case " << &bytes - damaged.data();
         EXPECT_FALSE(manager.setStateData(bytes, nullptr)) << "case " << &bytes - damaged.data();
         EXPECT_EQ(second->getValue(), 0);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 using namespace Aax;
@@ -192,6 +193,35 @@ TEST_F(AaxWrapper, EveryLayoutFindsItsChannelsAndTheSideChain) {
         const auto& calls = probe().calls;
         EXPECT_EQ(std::tuple(calls.at(0).sideChain, calls.at(1).sideChain, calls.at(2).sideChain),
                   std::tuple(0.75f, 0.125f, -1.0f));
+    }
+}
+
+/// The host's input array ends with its side-chain channel; behind it lies a canary, which no index may reach.
+TEST_F(AaxWrapper, TakesTheSideChainOnlyFromWithinTheHostsChannels) {
+    constexpr float kCanary = 9.0f, kNone = -1.0f;
+    constexpr int32_t kHuge = std::numeric_limits<int32_t>::max(), kTiny = std::numeric_limits<int32_t>::min();
+    Samples main(1, 0.25f), right(1, -0.5f), sideChain(1, 0.75f), canary(1, kCanary), output(2);
+    for (const auto& [input, index, heard] : {std::tuple{kStereo, 0, kNone},
+                                              {kStereo, 1, -0.5f},
+                                              {kStereo, 2, 0.75f},
+                                              {kStereo, 3, kNone},
+                                              {kStereo, -1, kNone},
+                                              {kStereo, kHuge, kNone},
+                                              {kStereo, kTiny, kNone},
+                                              {kMono, 1, 0.75f},
+                                              {kMono, 2, kNone},
+                                              {kMono, kHuge, kNone}}) {
+        reopen({.plugins = {{.name = "Probe", .sideChain = true}}}, input, kStereo);
+        const bool isStereo = input == kStereo;
+        float* channels[] = {main.data(), isStereo ? right.data() : sideChain.data(),
+                             isStereo ? sideChain.data() : canary.data(), isStereo ? canary.data() : nullptr};
+        auto* const record = static_cast<void**>(
+            instance->prepareRecord({{main.data(), right.data()}, {&output[0], &output[1]}, 1, {sideChain.data()}}));
+        record[1] = channels;
+        *static_cast<int32_t*>(record[3]) = index;
+        void* const records[] = {record};
+        effect().component(input, kStereo).process(std::begin(records), std::end(records));
+        EXPECT_EQ(probe().calls.at(0).sideChain, heard) << (isStereo ? "stereo, " : "mono, ") << index;
     }
 }
 

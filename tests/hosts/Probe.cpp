@@ -58,9 +58,10 @@ int Probe::getChunk(void** data) {
     return sizeof(chunk);
 }
 
-void Probe::setChunk(const void* data, int size) {
-    if (size == sizeof(chunk)) {
-        std::memcpy(&chunk, data, sizeof(chunk));
-        gain.setValue(chunk);
-    }
+bool Probe::setChunk(const void* data, int size) {
+    if (size != sizeof(chunk))
+        return false;
+    std::memcpy(&chunk, data, sizeof(chunk));
+    gain.setValue(chunk);
+    return true;
 }

@@ -59,7 +59,7 @@ public:
     ParameterProperty* getParameter(int index) const override;
     ParameterProperty* findParameterByIdString(const char* id) const override;
     int getChunk(void** data) override;
-    void setChunk(const void* data, int size) override;
+    bool setChunk(const void* data, int size) override;
     int64_t getTailFrames() const override { return tailFrames; }
 
     mutable ParameterProperty gain;  ///< linear, 0..2, shown in dB

@@ -126,9 +126,13 @@ TEST_F(Vst3Wrapper, IsOneObjectBehindAllItsInterfaces) {
     // the format's mark for it.
     constexpr int kGetTailSamples = 10;
     using Slot = uint32_t (*)(void*);
-    const auto tailSamples = [&] { return (*reinterpret_cast<Slot**>(processor.get()))[kGetTailSamples](processor.get()); };
-    for (const auto& [frames, reported] : {std::pair<int64_t, uint32_t>{123457, 123457}, {0, 0},
-                                           {Tail::kEndless, kInfiniteTail}, {int64_t{1} << 33, kInfiniteTail}}) {
+    const auto tailSamples = [&] {
+        return (*reinterpret_cast<Slot**>(processor.get()))[kGetTailSamples](processor.get());
+    };
+    for (const auto& [frames, reported] : {std::pair<int64_t, uint32_t>{123457, 123457},
+                                           {0, 0},
+                                           {Tail::kEndless, kInfiniteTail},
+                                           {int64_t{1} << 33, kInfiniteTail}}) {
         Probe::current->tailFrames = frames;
         EXPECT_EQ(tailSamples(), reported) << frames;
     }
@@ -313,9 +317,12 @@ TEST_F(Vst3Wrapper, FramesTheChunkAndRefusesWhatIsCut) {
         EXPECT_EQ(setState(Core::Bytes(state.data(), state.data() + length)), kResultFalse) << length;
     EXPECT_EQ(setState({0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0, 1}), kResultFalse);
     EXPECT_EQ(setState({0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1}), kResultFalse);
+    EXPECT_EQ(setState({3, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}), kResultFalse) << "a chunk that the central object refuses";
     EXPECT_EQ(controller->getParamNormalized(kGain), 0.5);
+    EXPECT_EQ(Probe::current->getProgram(), 0) << "the program goes with the chunk";
 
     EXPECT_EQ(setState(state), kResultOk);
+    EXPECT_EQ(Probe::current->getProgram(), 7);
     EXPECT_EQ(controller->getParamNormalized(kGain), 0.25);
     Host::MemoryStream saved;
     EXPECT_EQ(controller->getState(&saved), kResultOk);

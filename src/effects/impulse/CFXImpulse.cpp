@@ -2,6 +2,7 @@
 
 #include "CORE/Format.h"
 #include "CORE/Registry.h"
+#include "effects/impulse/CImpulseState.h"
 #include "framework/CSettingStore.h"
 #include "framework/IEffectEditor.h"
 
@@ -20,6 +21,12 @@ constexpr std::string_view kBareContainerStart = "IMP";
 /// The two times are missing because they only change together with a level.
 constexpr std::array kParametersThatRender{kImpulsePitch,   kEnvStartLevel,   kEnvAttackCurve,
                                            kEnvAttackLevel, kEnvReleaseCurve, kEnvReleaseLevel};
+
+/// Whether the engine would take the container as it stands, rather than keeping its impulse.
+bool isUsableContainer(Core::ByteSpan data) {
+    CImpulseState state;
+    return state.unpack(data) && state.getFrameCount() <= CImpulseEngine::kMaxImpulseFrames;
+}
 
 int tailLengthAt(float hostRate) {
     return static_cast<int>(hostRate * 0.5f);
@@ -168,6 +175,18 @@ void CFXImpulse::setStateData(Core::ByteSpan data) {
     // The parameters have the last word, and may differ from those in the container.
     const bool hasFailed = (hasImpulse && engine.hasImpulseError()) || !renderIfOutdated();
     updateEditor(hasFailed);
+}
+
+bool CFXImpulse::acceptsStateData(Core::ByteSpan data) const {
+    if (Core::asText(data).starts_with(kBareContainerStart))
+        return isUsableContainer(data);
+    CSettingStore store;
+    if (!store.parse(data))
+        return false;
+    const bool hasImpulse = store.hasData(kImpulseRecord);
+    const bool hasParameters = store.hasData(kParameterRecord);
+    return (hasImpulse || hasParameters) && (!hasImpulse || isUsableContainer(*store.getData(kImpulseRecord))) &&
+           (!hasParameters || getPropertyManager()->holdsStateData(*store.getData(kParameterRecord)));
 }
 
 void CFXImpulse::takeParametersFromEngine() {

@@ -24,6 +24,9 @@ public:
     Core::Bytes getStateData() override;
     /// Takes a bare container too, as older projects have it.
     void setStateData(Core::ByteSpan data) override;
+    /// Each record that a store holds must be readable, and at least one there; a container must hold an impulse that
+    /// the engine takes.
+    bool acceptsStateData(Core::ByteSpan data) const override;
     void loadDefaultPreset() override;
 
     /// [gui] Returns at once; the editor shows the outcome on an idle tick when the load has ended.

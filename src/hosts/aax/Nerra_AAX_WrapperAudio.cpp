@@ -29,6 +29,14 @@ public:
     int count = 0;
 };
 
+/// The host's input array holds the stem's channels and, behind them, the one side-chain channel; 0 names none. An
+/// index beyond the array would have us read what the host never gave, so the block then runs without a side-chain.
+bool holdsSideChainAt(AAX_EStemFormat input, int32_t index) {
+    constexpr int32_t kSideChainChannels = 1;
+    const int32_t channels = (input == AAX_eStemFormat_Mono ? 1 : 2) + kSideChainChannels;
+    return index > 0 && index < channels;
+}
+
 TransportInfo readTransport(Aax::IMidiNode* node, double sampleRate) {
     TransportInfo info;
     double tempo = NerraCallback::kUnknownTempo;
@@ -55,7 +63,7 @@ void Nerra_AAX_Wrapper::process(const Nerra::AaxContext& context, AAX_EStemForma
         deliverMidi(context.midiInput);
 
     ChannelPairs inputs(context.inputs, central->getInputPairCount(), input);
-    if (descriptor.sideChain && context.sideChainIndex && *context.sideChainIndex > 0) {
+    if (descriptor.sideChain && context.sideChainIndex && holdsSideChainAt(input, *context.sideChainIndex)) {
         float* const sideChain = context.inputs[*context.sideChainIndex];
         inputs.add(sideChain, sideChain);
     }

@@ -58,13 +58,15 @@ Result Nerra_VST3::setState(IBStream* stream) {
     if (!stream)
         return kResultOk;
     return guarded([&] {
+        // A state is taken whole or not at all: the program goes with the chunk that the central object takes. The
+        // program is a number and nothing behind it, so the chunk's values win although it comes second.
         StateHeader header{};
         if (!central || !readAll(*stream, &header, sizeof(header)) || header.chunkSize < 0)
             return kResultFalse;
-        central->setProgram(header.program);  // first, so that the chunk's values win
         const auto chunk = readChunk(*stream, header.chunkSize);
-        if (chunk)
-            central->setChunk(chunk->data(), header.chunkSize);
-        return toResult(chunk.has_value());
+        if (!chunk || !central->setChunk(chunk->data(), header.chunkSize))
+            return kResultFalse;
+        central->setProgram(header.program);
+        return kResultOk;
     });
 }

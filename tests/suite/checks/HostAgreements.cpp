@@ -1,6 +1,7 @@
-// What a host and the plug-in agree on before audio flows: channel arrangements, the processing switch and the
-// programs that a host lists.
+// What a host and the plug-in agree on before audio flows: channel arrangements, the processing switch, the programs
+// that a host lists and the states that it restores.
 
+#include "host/MemoryStream.h"
 #include "host/Vst2Plugin.h"
 #include "host/Vst3Plugin.h"
 #include "platform/vst3/Text.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <random>
 
 namespace Suite {
 namespace {
@@ -247,6 +249,71 @@ TEST(Programs, AreListedByTheirNamesOrNotAtAll) {
             break;
     EXPECT_EQ(change.stepCount + 1, vst2.effectRecord().numPrograms);
     EXPECT_EQ(vst3.controller().normalizedParamToPlain(change.id, 1.0), vst2.effectRecord().numPrograms - 1);
+}
+
+/// A VST 3 state as the plug-in frames it: the chunk's size as it claims, the program, and the chunk as it is.
+Bytes framed(int32_t size, int32_t program, Core::ByteSpan chunk) {
+    Core::ByteWriter writer;
+    writer.write<int32_t>(size);
+    writer.write<int32_t>(program);
+    writer.bytes(chunk);
+    return writer.take();
+}
+
+Bytes framed(int32_t program, Core::ByteSpan chunk) {
+    return framed(static_cast<int32_t>(chunk.size()), program, chunk);
+}
+
+Bytes nameRecord(std::string_view name) {
+    Bytes text(name.begin(), name.end());
+    text.push_back(0);
+    return text;
+}
+
+TEST(Vst3State, IsTakenWholeOrNotAtAll) {
+    Vst3Plugin plugin(libraryPath(kRow.name, Format::Vst3));
+    kRow.equip(plugin);
+    plugin.set(kRow.working);
+    const auto frameOf = [&] {
+        MemoryStream stream;
+        EXPECT_EQ(plugin.component().getState(&stream), Vst3::kResultOk);
+        return stream.bytes;
+    };
+    const auto restore = [&](Bytes frame) {
+        MemoryStream stream(std::move(frame));
+        return plugin.component().setState(&stream);
+    };
+    // A program and a preset name of its own, which a refused state has to leave too.
+    std::vector<StateRecord> records = parseState(plugin.state());
+    for (StateRecord& record : records)
+        if (record.name == "PRESET_NAME")
+            record.data = nameRecord("Kept");
+    const Bytes blob = makeState(records);
+    ASSERT_EQ(restore(framed(402, blob)), Vst3::kResultOk);
+    const Bytes before = frameOf();
+
+    Bytes garbage(400);
+    std::mt19937 random(23);
+    for (uint8_t& byte : garbage)
+        byte = static_cast<uint8_t>(random());
+    garbage[3] &= 0x7F;  // a size that a stream could have
+    const Bytes refusedName = nameRecord("Refused");
+    const std::pair<const char*, Bytes> refused[] = {
+        {"a size beyond the stream", framed(0x7FFFFFF0, -2096710157, blob)},
+        {"400 bytes of garbage", garbage},
+        {"garbage in a frame that fits", framed(7, Core::ByteSpan(garbage).first(392))},
+        {"a negative size", framed(-1, 7, blob)},
+        {"a stream that ends in the frame", {before.begin(), before.begin() + 6}},
+        {"an empty chunk", framed(7, {})},
+        {"a cut chunk", framed(7, Core::ByteSpan(blob).first(blob.size() - 1))},
+        {"no effect state", framed(7, makeState({{"PRESET_NAME", refusedName}}))},
+        {"an effect state that is none",
+         framed(7, makeState({{"FX_DATA", nameRecord("rubbish")}, {"PRESET_NAME", refusedName}}))},
+    };
+    for (const auto& [what, frame] : refused) {
+        EXPECT_EQ(restore(frame), Vst3::kResultFalse) << what;
+        EXPECT_EQ(frameOf(), before) << what;
+    }
 }
 
 }  // namespace

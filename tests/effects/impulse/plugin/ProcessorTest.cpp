@@ -1,7 +1,7 @@
 #include "effects/impulse/CFXImpulse.h"
 
-#include "effects/impulse/Impulses.h"
 #include "CORE/Registry.h"
+#include "effects/impulse/Impulses.h"
 #include "framework/CSettingStore.h"
 #include "support/native/CORE/FakeSystem.h"
 #include "support/plugin_rig/PluginRig.h"
@@ -115,8 +115,8 @@ TEST_F(Processor, AStateIsRenderedOnceWithTheParametersThatStay) {
 TEST_F(Processor, ABareContainerBecomesPlainValues) {
     parameter(kHighBoost).setValue(6);
     effect.loadState(containerOf(spike(88200), {1, 1, 0.3f, 20, 1, 1, 0.5f, 0, 0, 0.25f, 0, 1, 0.5f, 0, 0, 2}));
-    const std::pair<uint32_t, float> expected[] = {
-        {kDryWet, 0.3f}, {kImpulsePitch, 12}, {kLowPass, 0.5f}, {kImpuseGain, 6.0206f}, {kMonoLevel, 1}, {kHighBoost, 0}};
+    const std::pair<uint32_t, float> expected[] = {{kDryWet, 0.3f},        {kImpulsePitch, 12}, {kLowPass, 0.5f},
+                                                   {kImpuseGain, 6.0206f}, {kMonoLevel, 1},     {kHighBoost, 0}};
     for (const auto& [id, value] : expected)
         EXPECT_NEAR(parameter(id).getValue(), value, 1e-4f) << id;
 
@@ -127,12 +127,34 @@ TEST_F(Processor, ABareContainerBecomesPlainValues) {
     EXPECT_EQ(textOf(kEnvReleaseTime), "100.00%(@1.00s)");
 }
 
-TEST_F(Processor, AStateThatIsNoneGivesTheDefaultsAndKeepsTheImpulse) {
+TEST_F(Processor, RefusesAStateWithAnythingThatItCannotTakeAndChangesNothing) {
     load(spike(100, 50));
-    effect.loadState(Core::asBytes("IM"));
-    EXPECT_EQ(parameter(kEnvAttackTime).getValue(), 0.0f);
-    // After 50 ms, and half way down the default envelope.
-    EXPECT_NEAR(run(spike(3000, 0, 1)).left[2205 + 50], 0.25f * kWetScale, 1e-6f);
+    parameter(kEnvAttackTime).setValue(0.5f);
+    const Core::Bytes before = effect.saveState();
+    CSettingStore saved;
+    ASSERT_TRUE(saved.parse(before));
+    const Core::ByteSpan container = *saved.getData("IMPULSE"), parameters = *saved.getData("PP_DATA");
+    const Core::ByteSpan cut = container.first(container.size() - 1);
+    const auto storeOf = [](std::initializer_list<std::pair<const char*, Core::ByteSpan>> records) {
+        CSettingStore store;
+        for (const auto& [name, data] : records)
+            store.addData(name, data);
+        return store.serialize();
+    };
+
+    const std::pair<const char*, Core::Bytes> refused[] = {
+        {"no state at all", {'I', 'M'}},
+        {"a cut container", {cut.begin(), cut.end()}},
+        {"a container of more than five minutes", containerOf(DecodedSamples(CImpulseEngine::kMaxImpulseFrames + 1))},
+        {"a store without either record", storeOf({{"OTHER", parameters}})},
+        {"a cut impulse", storeOf({{"IMPULSE", cut}, {"PP_DATA", parameters}})},
+        {"cut parameters", storeOf({{"IMPULSE", container}, {"PP_DATA", parameters.first(parameters.size() - 1)}})},
+    };
+    for (const auto& [what, state] : refused) {
+        EXPECT_FALSE(effect.loadState(state)) << what;
+        EXPECT_EQ(effect.saveState(), before) << what;
+    }
+    EXPECT_TRUE(effect.loadState(storeOf({{"PP_DATA", parameters}})));
 }
 
 TEST_F(Processor, WhereverMemoryRunsOutTheOldImpulsePlaysOn) {
