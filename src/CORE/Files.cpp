@@ -5,6 +5,7 @@
 #include "CORE/StreamFile.h"
 #include "CORE/Threads.h"
 
+#include <chrono>
 #include <climits>
 #include <cwchar>
 
@@ -19,16 +20,48 @@ constexpr std::string_view kLeftoverPrefix = "~yox";
 constexpr std::string_view kLeftoverSuffix = ".tmp";
 constexpr std::size_t kLeftoverDigits = 8;
 
-/// Creates a file beside `path` under a name that no other file has, and returns that name.
-std::optional<std::string> createSibling(StreamFile& file, const std::string& path) {
+/// A file beside the one that it will replace, under a name that no other file has. It stays open until it is put in
+/// place, and while it is open nobody can delete it, so that a scan deletes only what a write that was cut off left.
+struct Sibling {
+    Platform::FileHandle file = nullptr;
+    std::string name;
+};
+
+std::optional<Sibling> createSibling(const std::string& path) {
     constexpr uint32_t kAttempts = 16;
     for (uint32_t attempt = 0; attempt < kAttempts; ++attempt) {
         const uint32_t number = Core::currentThreadId() * kAttempts + attempt;
         std::string name = getDirectory(path) + Core::format("~yox%08x.tmp", static_cast<unsigned>(number));
-        if (file.openPath(name, StreamFile::kWrite | StreamFile::kCreateNew))
-            return name;
+        // Readable by others, for once it has the new name and is not yet closed.
+        const Platform::OpenOptions options{
+            .access = Platform::FileAccess::kCreateNew, .shareRead = true, .renamable = true};
+        if (const Platform::FileHandle file = Platform::openFile(name, options))
+            return Sibling{file, std::move(name)};
     }
     return std::nullopt;
+}
+
+bool writeAll(Platform::FileHandle file, Core::ByteSpan data) {
+    while (!data.empty()) {
+        const uint32_t count = Platform::writeFile(
+            file, data.data(), static_cast<uint32_t>(std::min<std::size_t>(data.size(), UINT32_MAX)));
+        if (count == 0)
+            return false;
+        data = data.subspan(count);
+    }
+    return true;
+}
+
+/// Another instance may be reading the file, or putting its own version in place, at this very moment.
+bool putInPlace(Platform::FileHandle file, const std::string& path) {
+    constexpr auto kPatience = std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        const Platform::MoveResult result = Platform::moveOpenFile(file, path);
+        if (result != Platform::MoveResult::kTargetBusy || std::chrono::steady_clock::now() > deadline)
+            return result == Platform::MoveResult::kMoved;
+        sleepMs(1);
+    }
 }
 
 int accessRights(const std::string& path) {
@@ -66,8 +99,10 @@ namespace Core {
 
 std::optional<Bytes> readFile(const std::string& path, std::size_t maxSize) {
     StreamFile file;
-    // The host or a sound editor may hold the file open for writing.
-    const int64_t size = file.openPath(path, StreamFile::kShareRead | StreamFile::kShareWrite) ? file.size() : -1;
+    // The host or a sound editor may hold the file open for writing, and another instance may replace it meanwhile.
+    const int64_t size =
+        file.openPath(path, StreamFile::kShareRead | StreamFile::kShareWrite | StreamFile::kShareDelete) ? file.size()
+                                                                                                         : -1;
     if (size < 0 || static_cast<uint64_t>(size) > maxSize)
         return std::nullopt;
     Bytes content(static_cast<std::size_t>(size));
@@ -83,14 +118,15 @@ bool writeFile(const std::string& path, ByteSpan data) {
 }
 
 bool replaceFile(const std::string& path, ByteSpan data) {
-    StreamFile file;
-    const auto temporary = createSibling(file, path);
+    const std::optional<Sibling> temporary = createSibling(path);
     if (!temporary)
         return false;
-    const bool written = file.write(data.data(), data.size()) == data.size() && file.flush();
-    if (file.close() && written && Platform::moveFile(*temporary, path, Platform::IfTargetExists::kReplace))
-        return true;
-    deleteFile(*temporary);
+    const bool placed =
+        writeAll(temporary->file, data) && Platform::flushFile(temporary->file) && putInPlace(temporary->file, path);
+    const bool closed = Platform::closeFile(temporary->file);
+    if (placed)
+        return closed;
+    deleteFile(temporary->name);
     return false;
 }
 

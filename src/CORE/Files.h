@@ -21,9 +21,10 @@ std::optional<Bytes> readFile(const std::string& path, std::size_t maxSize = kMa
 /// Creates or truncates the file. True when every byte was written and the file closed cleanly.
 bool writeFile(const std::string& path, ByteSpan data);
 /// Writes a temporary file beside `path`, flushes it and puts it in place: on failure the old file is untouched.
+/// Whoever reads the file meanwhile gets the old content or the new one, whole. Of two writes at once, the later wins.
 bool replaceFile(const std::string& path, ByteSpan data);
-/// Whether a file name is one that `replaceFile` gives its temporary files. Such a file that is not open is left over
-/// from a write that was cut off, and may be deleted; while it is being written, Windows refuses to delete it.
+/// Whether a file name is one that `replaceFile` gives its temporary files. Such a file is held open until it has its
+/// new name, and Windows refuses to delete it meanwhile: one that can be deleted is left from a write that was cut off.
 bool isReplaceLeftover(std::string_view fileName);
 /// Fails when another file has the new name.
 bool renameFile(const std::string& from, const std::string& to);

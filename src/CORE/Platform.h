@@ -31,7 +31,9 @@ struct OpenOptions {
     FileAccess access = FileAccess::kRead;
     bool shareRead = false;
     bool shareWrite = false;
+    bool shareDelete = false;  ///< Others may rename, replace or delete the file meanwhile.
     bool randomAccess = false;
+    bool renamable = false;  ///< The handle can give the file another name, with `moveOpenFile`.
 };
 
 /// Null on failure, and for a directory.
@@ -60,6 +62,9 @@ struct DirectoryEntry {
 
 enum class IfTargetExists { kFail, kReplace };
 
+/// A busy target is open elsewhere, or being replaced by someone else, and may be free again a moment later.
+enum class MoveResult { kMoved, kTargetBusy, kFailed };
+
 std::optional<FileStatus> fileStatus(const std::string& path);
 bool isLink(const std::string& path);
 /// With "." and "..". The path ends in a separator, or is empty for the current directory.
@@ -68,6 +73,8 @@ bool makeDirectory(const std::string& path);
 bool removeDirectory(const std::string& path);
 bool removeFile(const std::string& path);
 bool moveFile(const std::string& from, const std::string& to, IfTargetExists policy);
+/// Gives a file opened `renamable` the new name, in place of any file that has it. The file stays open.
+MoveResult moveOpenFile(FileHandle file, const std::string& to);
 
 /// The execute, write and read bits that the path's access list grants to the current user.
 int grantedAccess(const std::string& path);

@@ -36,7 +36,11 @@ bool StreamFile::openFormatted(const std::string& path, int mode) {
 bool StreamFile::openPath(const std::string& path, int mode) {
     close();
     const auto has = [mode](Mode bit) { return (mode & bit) != 0; };
-    file = Platform::openFile(path, {accessOf(mode), has(kShareRead), has(kShareWrite), has(kRandomAccess)});
+    file = Platform::openFile(path, {.access = accessOf(mode),
+                                     .shareRead = has(kShareRead),
+                                     .shareWrite = has(kShareWrite),
+                                     .shareDelete = has(kShareDelete),
+                                     .randomAccess = has(kRandomAccess)});
     if (!file)
         currentState = State::kOpenFailed;
     return file != nullptr;

@@ -33,6 +33,7 @@ public:
         kKeepContent = 8,   ///< With `kWrite`: writes over an existing file without emptying it.
         kCreateNew = 16,    ///< With `kWrite`: fails when the file exists.
         kShareWrite = 32,   ///< Others may write meanwhile.
+        kShareDelete = 64,  ///< Others may rename, replace or delete the file meanwhile; what is open stays readable.
     };
     enum class State { kGood = 0, kOpenFailed = 1, kZipScanFailed = 2 };
     enum class Origin { kStart = 0, kCurrent = 1, kEnd = 2 };

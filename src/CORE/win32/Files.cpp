@@ -1,6 +1,9 @@
 #include "CORE/Platform.h"
 #include "CORE/TextConversion.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include <windows.h>
 
 namespace Core::Platform {
@@ -22,9 +25,10 @@ int64_t toUnixSeconds(const FILETIME& time) {
 FileHandle openFile(const std::string& path, const OpenOptions& options) {
     const auto create = [&](DWORD access, DWORD disposition) -> FileHandle {
         const DWORD hint = options.randomAccess ? FILE_FLAG_RANDOM_ACCESS : FILE_FLAG_SEQUENTIAL_SCAN;
-        const DWORD sharing = (options.shareRead ? FILE_SHARE_READ : 0) | (options.shareWrite ? FILE_SHARE_WRITE : 0);
-        const HANDLE file = CreateFileW(toWide(path).c_str(), access, sharing, nullptr, disposition,
-                                        FILE_ATTRIBUTE_NORMAL | hint, nullptr);
+        const DWORD sharing = (options.shareRead ? FILE_SHARE_READ : 0) | (options.shareWrite ? FILE_SHARE_WRITE : 0) |
+                              (options.shareDelete ? FILE_SHARE_DELETE : 0);
+        const HANDLE file = CreateFileW(toWide(path).c_str(), access | (options.renamable ? DELETE : 0), sharing,
+                                        nullptr, disposition, FILE_ATTRIBUTE_NORMAL | hint, nullptr);
         return file == INVALID_HANDLE_VALUE ? nullptr : file;
     };
     switch (options.access) {
@@ -122,6 +126,32 @@ bool removeFile(const std::string& path) {
 bool moveFile(const std::string& from, const std::string& to, IfTargetExists policy) {
     return MoveFileExW(toWide(from).c_str(), toWide(to).c_str(),
                        policy == IfTargetExists::kReplace ? MOVEFILE_REPLACE_EXISTING : 0);
+}
+
+MoveResult moveOpenFile(FileHandle file, const std::string& to) {
+    const std::wstring target = toWide(to);
+    std::wstring full(GetFullPathNameW(target.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(GetFullPathNameW(target.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    if (full.empty())
+        return MoveResult::kFailed;
+
+    const std::size_t nameBytes = full.size() * sizeof(wchar_t);
+    std::vector<std::byte> buffer(offsetof(FILE_RENAME_INFO, FileName) + nameBytes + sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(info->FileName, full.data(), nameBytes);
+    if (SetFileInformationByHandle(file, FileRenameInfo, info, static_cast<DWORD>(buffer.size())))
+        return MoveResult::kMoved;
+
+    // A file that somebody holds open can't be replaced; a read-only one or a folder never can.
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool never =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+    const bool busy = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    return busy && !never ? MoveResult::kTargetBusy : MoveResult::kFailed;
 }
 
 }  // namespace Core::Platform

@@ -143,8 +143,10 @@ void CPresetBrowser::rename() {
         const std::string name = shownName();
         if (presets->renameCurrentPreset(name.c_str()))
             return;
-        // The field shows the name of the preset that is current, which has kept its name.
+        // The field and the readout show the name of the preset that is current, which has kept its name.
         presets->setCurrentPresetName(currentName.c_str());
+        if (getFrame())
+            getFrame()->setReadoutText(currentName.c_str());
         showFrameMessageBox(getFrame(), MessageKind::kError, "Error!", "Some error occurred while renaming Preset!\n%s",
                             name.c_str());
     });

@@ -35,6 +35,11 @@ bool leavesFolder(std::string_view name) {
     return !name.empty() && !Core::staysInsideFolder(name);
 }
 
+/// A preset can't be given such a name: its file would be called after the extension alone.
+bool isBlank(std::string_view name) {
+    return name.find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string withSlashes(std::string path) {
     return convertSlashes(SlashKind::kForward, std::move(path));
 }
@@ -115,7 +120,7 @@ bool CPresetInterface::renameCurrentPreset(const char* newName) {
     const PresetEntry* current = getPresetEntry(currentIndex);
     if (!current)
         return true;
-    if (leavesFolder(newName))
+    if (!newName || isBlank(newName) || leavesFolder(newName))
         return false;
 
     const std::string newPath = getDirectory(current->path) + newName + extension();

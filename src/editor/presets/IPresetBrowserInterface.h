@@ -67,8 +67,8 @@ public:
     /// Asks only when the file exists.
     virtual bool confirmPresetOverwrite(const char* name, PresetPath kind) = 0;
     virtual bool savePreset(const char* name, PresetPath kind) = 0;
-    /// False when the name is refused because it would leave the folder, or when the file cannot be renamed: another
-    /// preset has the name already, or the folder has gone. No other preset is ever replaced.
+    /// False when the name is refused because it is blank or would leave the folder, or when the file cannot be
+    /// renamed: another preset has the name already, or the folder has gone. No other preset is ever replaced.
     virtual bool renameCurrentPreset(const char* newName) = 0;
     /// Asks first. Whatever the answer, no preset is current afterwards.
     virtual void deletePreset(int index) = 0;

@@ -251,10 +251,13 @@ TEST_F(Presets, RenamesButNeverOntoAnotherPresetAndSaysWhenItCannot) {
     EXPECT_EQ(current(), "C 1.5.fxPreset");
     EXPECT_TRUE(FakeSystem::shownBoxes().empty());
 
-    // Onto another preset, into a folder that isn't there, and from a folder that has gone meanwhile.
+    // Onto another preset, into a folder that isn't there, to no name, and from a folder that has gone meanwhile.
+    const Files all{"B.fxPreset", "C 1.5.fxPreset", "Sub/C.fxPreset"};
     const std::tuple<const char*, const char*, Files> failures[] = {
-        {"C 1.5", "B", {"B.fxPreset", "C 1.5.fxPreset", "Sub/C.fxPreset"}},
-        {"B", "Gone/B", {"B.fxPreset", "C 1.5.fxPreset", "Sub/C.fxPreset"}},
+        {"C 1.5", "B", all},
+        {"B", "Gone/B", all},
+        {"B", "", all},
+        {"C 1.5", "   ", all},
         {"Sub/C", "D", {"B.fxPreset", "C 1.5.fxPreset"}},
     };
     for (const auto& [from, to, left] : failures) {
@@ -272,6 +275,7 @@ TEST_F(Presets, RenamesButNeverOntoAnotherPresetAndSaysWhenItCannot) {
         EXPECT_EQ(FakeSystem::shownBoxes().back().text,
                   std::string("Some error occurred while renaming Preset!\n") + to);
         EXPECT_EQ(shownName(), name);
+        EXPECT_EQ(readout(), name);
         EXPECT_EQ(files(), left);
     }
     EXPECT_EQ(read("B"), b);

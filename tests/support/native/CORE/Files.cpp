@@ -1,5 +1,6 @@
-// Real files, with those habits of Windows that our code relies on: both separators, sharing conflicts and
-// read-only files that can't be replaced or deleted. A name that begins with a dot counts as hidden.
+// Real files, with those habits of Windows that our code relies on: both separators, sharing conflicts, read-only files
+// that can't be replaced or deleted, files open for writing that can't be deleted and open files that can't be
+// replaced. A name that begins with a dot counts as hidden.
 
 #include "CORE/Files.h"
 
@@ -36,8 +37,23 @@ std::string local(const std::string& path) {
     return convertSlashes(SlashKind::kForward, path);
 }
 
+struct OpenFile {
+    int descriptor;
+    std::string path;
+};
+
 int descriptorOf(void* file) {
-    return *static_cast<int*>(file);
+    return static_cast<OpenFile*>(file)->descriptor;
+}
+
+/// Whether a handle of ours holds the file with a lock that `lock` conflicts with.
+bool isLocked(const std::string& path, int lock) {
+    const int descriptor = open(local(path).c_str(), O_RDONLY);
+    if (descriptor < 0)
+        return false;
+    const bool locked = flock(descriptor, lock | LOCK_NB) != 0;
+    close(descriptor);
+    return locked;
 }
 
 bool isReadOnly(const std::string& path) {
@@ -71,7 +87,7 @@ FileHandle openFile(const std::string& path, const OpenOptions& options) {
         close(descriptor);
         return nullptr;
     }
-    return new int(descriptor);
+    return new OpenFile{descriptor, path};
 }
 
 uint32_t readFile(FileHandle file, void* out, uint32_t count) {
@@ -97,7 +113,7 @@ bool flushFile(FileHandle) {
 
 bool closeFile(FileHandle file) {
     const bool closed = close(descriptorOf(file)) == 0;
-    delete static_cast<int*>(file);
+    delete static_cast<OpenFile*>(file);
     return closed;
 }
 
@@ -139,12 +155,25 @@ bool removeDirectory(const std::string& path) {
 }
 
 bool removeFile(const std::string& path) {
-    return !isReadOnly(path) && unlink(local(path).c_str()) == 0;
+    // Those who write never let others delete; those who read may.
+    return !isReadOnly(path) && !isLocked(path, LOCK_SH) && unlink(local(path).c_str()) == 0;
 }
 
 bool moveFile(const std::string& from, const std::string& to, IfTargetExists policy) {
     const bool blocked = policy == IfTargetExists::kFail ? from != to && fileExists(to.c_str()) : isReadOnly(to);
     return !blocked && rename(local(from).c_str(), local(to).c_str()) == 0;
+}
+
+MoveResult moveOpenFile(FileHandle file, const std::string& to) {
+    auto& opened = *static_cast<OpenFile*>(file);
+    if (isReadOnly(to) || ::isDirectory(to.c_str()))
+        return MoveResult::kFailed;
+    if (isLocked(to, LOCK_EX))
+        return MoveResult::kTargetBusy;
+    if (rename(local(opened.path).c_str(), local(to).c_str()) != 0)
+        return MoveResult::kFailed;
+    opened.path = to;
+    return MoveResult::kMoved;
 }
 
 int grantedAccess(const std::string& path) {
