@@ -5,6 +5,7 @@
 #include "framework/CSettingStore.h"
 #include "framework/EditorHooks.h"
 #include "framework/ParameterText.h"
+#include "framework/Runaway.h"
 
 #include <cmath>
 #include <new>
@@ -64,12 +65,26 @@ bool hasChannels(const StereoBuffer& pair) {
     return pair.left && pair.right;
 }
 
-/// A pair that the host did not supply is silent.
+/// A pair that the host did not supply is silent. So are samples that no music holds, such as a faulty plug-in before
+/// this one may send: nothing on the way, from the effect to the limiter and the meters, gets to keep them.
 void copySlice(const StereoBuffer& source, int start, int frames, StereoBuffer& destination) {
-    if (hasChannels(source))
-        destination.copyChannelsFrom({source.left + start, source.right + start, frames}, frames);
-    else
-        destination.clear(frames);
+    if (!hasChannels(source))
+        return destination.clear(frames);
+    for (const auto& [from, to] : {std::pair{source.left, destination.left}, {source.right, destination.right}})
+        if (copyFindingRunaway(from + start, to, frames))
+            silenceRunaways(to, frames);
+}
+
+/// Answers whether the pair held any runaway samples, which are silenced.
+bool silenceRunawayFrames(StereoBuffer& pair, int frames) {
+    bool found = false;
+    for (float* channel : {pair.left, pair.right}) {
+        if (hasRunaway(channel, frames)) {
+            silenceRunaways(channel, frames);
+            found = true;
+        }
+    }
+    return found;
 }
 
 Plugin::Levels takePeaks(GainRamp& ramp) {
@@ -256,6 +271,9 @@ void CGrendlowe_NerraPlugin::processActive(StereoBuffer& out, const TransportInf
 
     inputGain.applyStereoMetered(scratch, frames);
     effect->processSideChain(scratch, deliverable.hasSideChainInput ? sideChain : scratch, out, &transport, frames);
+    // Its input is clean, but feedback at settings beyond reason may still run away: it starts afresh.
+    if (silenceRunawayFrames(out, frames))
+        effect->reset();
     if (deliverable.hasOutputLimiterStage)
         limit(out, frames);
     outputGain.applyStereoMetered(out, frames);
