@@ -292,6 +292,50 @@ TEST_F(Plugin, AResetRecoversFromGarbage) {
     }
 }
 
+TEST_F(Plugin, SilencesGarbageWithoutAResetAndNothingElse) {
+    // From the host, in the input and the side-chain: gone before the effect, the limiter or a meter sees it.
+    for (const float garbage : {NAN, INFINITY, -INFINITY, 1e30f, -1e4f}) {
+        for (const float source : {0.0f, 1.0f}) {
+            create(kDeliverable);
+            set(Central::kLimiterEnable, 0);
+            set(TestEffect::kSource, source);
+            Stereo audio(300, 0.5f), key(300, 0.25f), expected(300, source == 0 ? 0.5f : 0.25f);
+            (source == 0 ? audio : key).left[100] = garbage;
+            (source == 0 ? audio : key).right[200] = garbage;
+            expected.left[100] = expected.right[200] = 0.0f;
+            AudioBlock block = audio.inPlaceBlock();
+            block.inputs[block.inputPairCount++] = key.view(0, 300);
+            plugin->process(block);
+            EXPECT_TRUE(std::equal(audio.left.begin() + kLatency, audio.left.end(), expected.left.begin()) &&
+                        std::equal(audio.right.begin() + kLatency, audio.right.end(), expected.right.begin()))
+                << garbage << " in the " << (source == 0 ? "input" : "side-chain");
+            EXPECT_EQ(plugin->getInputLevels(), (Central::Levels{0.5f, 0.5f})) << garbage;
+            EXPECT_EQ(plugin->getOutputLevels(), (Central::Levels{expected.left.back(), expected.right.back()}))
+                << garbage;
+        }
+    }
+    create(kDeliverable);
+    set(Central::kLimiterEnable, 0);
+    EXPECT_EQ(render(*plugin, Stereo(100, 9999.0f)).left.back(), 9999.0f) << "loud, but music";
+
+    // From the effect: silenced, and the effect starts afresh with the next block.
+    for (const float limiterOn : {0.0f, 1.0f}) {
+        create(kDeliverable);
+        set(Central::kLimiterEnable, limiterOn);
+        set(TestEffect::kGain, 4);
+        const int resets = effectResets();
+        Stereo audio(512, 0.125f);
+        audio.left[10] = 5000.0f;
+        const Stereo output = render(*plugin, audio);
+        EXPECT_EQ(output.left[kLatency + 10], 0.0f);
+        EXPECT_EQ(output.left[kLatency + 11], 0.5f);
+        EXPECT_EQ(effectResets(), resets);
+        render(*plugin, Stereo(1, 0.125f));
+        EXPECT_EQ(effectResets(), resets + 1);
+        EXPECT_EQ(plugin->getGainReduction(), 1.0f) << "the limiter never saw it";
+    }
+}
+
 TEST_F(Plugin, KeepsDenormalsAndGivesTheHostItsFloatModeBack) {
     constexpr unsigned kFlushToZero = 0x9FC0;
     const Stereo denormal(100, 1e-39f);
