@@ -70,21 +70,8 @@ bool hasChannels(const StereoBuffer& pair) {
 void copySlice(const StereoBuffer& source, int start, int frames, StereoBuffer& destination) {
     if (!hasChannels(source))
         return destination.clear(frames);
-    for (const auto& [from, to] : {std::pair{source.left, destination.left}, {source.right, destination.right}})
-        if (copyFindingRunaway(from + start, to, frames))
-            silenceRunaways(to, frames);
-}
-
-/// Answers whether the pair held any runaway samples, which are silenced.
-bool silenceRunawayFrames(StereoBuffer& pair, int frames) {
-    bool found = false;
-    for (float* channel : {pair.left, pair.right}) {
-        if (hasRunaway(channel, frames)) {
-            silenceRunaways(channel, frames);
-            found = true;
-        }
-    }
-    return found;
+    if (copyFindingRunaway({source.left + start, source.right + start, frames}, destination, frames))
+        silenceRunaways(destination, frames);
 }
 
 Plugin::Levels takePeaks(GainRamp& ramp) {
@@ -271,9 +258,12 @@ void CGrendlowe_NerraPlugin::processActive(StereoBuffer& out, const TransportInf
 
     inputGain.applyStereoMetered(scratch, frames);
     effect->processSideChain(scratch, deliverable.hasSideChainInput ? sideChain : scratch, out, &transport, frames);
-    // Its input is clean, but feedback at settings beyond reason may still run away: it starts afresh.
-    if (silenceRunawayFrames(out, frames))
-        effect->reset();
+    // Its input is clean, but feedback at settings beyond reason may still run away. Loud as it may be, what is finite
+    // is the limiter's to tame; the rest is silenced, and the chain starts afresh, as after the host's reset.
+    if (hasRunaway(out, frames, kNotFinite)) {
+        silenceRunaways(out, frames, kNotFinite);
+        reset();
+    }
     if (deliverable.hasOutputLimiterStage)
         limit(out, frames);
     outputGain.applyStereoMetered(out, frames);

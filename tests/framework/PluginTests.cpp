@@ -32,6 +32,24 @@ struct NameKeeper : IEffectEditor {
     ParameterProperty name;
 };
 
+/// Its feedback runs away when it hears a sample of 2, and holds on until it is reset.
+struct RunawayEffect : CInsertFX {
+    RunawayEffect() { finishConstruction(); }
+    void render(const Block& block) override {
+        for (int i = 0; i < block.frames; ++i) {
+            isRunaway = isRunaway || block.in.left[i] == 2.0f;
+            block.out.left[i] = block.out.right[i] = isRunaway ? INFINITY : block.in.left[i];
+        }
+    }
+    void onReset() override {
+        isRunaway = false;
+        ++resets;
+    }
+
+    bool isRunaway = false;
+    int resets = 0;
+};
+
 std::unique_ptr<CInsertFX> createLateEffect() {
     return std::make_unique<TestEffect>(2.5f);
 }
@@ -316,23 +334,24 @@ TEST_F(Plugin, SilencesGarbageWithoutAResetAndNothingElse) {
     }
     create(kDeliverable);
     set(Central::kLimiterEnable, 0);
-    EXPECT_EQ(render(*plugin, Stereo(100, 9999.0f)).left.back(), 9999.0f) << "loud, but music";
+    set(TestEffect::kGain, 4);
+    EXPECT_EQ(render(*plugin, Stereo(100, 9999.0f)).left.back(), 4 * 9999.0f) << "loud, but finite";
 
-    // From the effect: silenced, and the effect starts afresh with the next block.
+    // From the effect: silenced, and the chain starts afresh with the next block.
     for (const float limiterOn : {0.0f, 1.0f}) {
-        create(kDeliverable);
+        create({.createEffect = createInsertFX<RunawayEffect>});
         set(Central::kLimiterEnable, limiterOn);
-        set(TestEffect::kGain, 4);
-        const int resets = effectResets();
         Stereo audio(512, 0.125f);
-        audio.left[10] = 5000.0f;
+        audio.left[10] = 2.0f;
         const Stereo output = render(*plugin, audio);
-        EXPECT_EQ(output.left[kLatency + 10], 0.0f);
-        EXPECT_EQ(output.left[kLatency + 11], 0.5f);
-        EXPECT_EQ(effectResets(), resets);
-        render(*plugin, Stereo(1, 0.125f));
-        EXPECT_EQ(effectResets(), resets + 1);
-        EXPECT_EQ(plugin->getGainReduction(), 1.0f) << "the limiter never saw it";
+        EXPECT_TRUE(
+            std::all_of(output.left.begin() + kLatency + 10, output.left.end(), [](float x) { return x == 0; }));
+        const auto& effect = static_cast<RunawayEffect&>(plugin->getEffect());
+        const int resets = effect.resets;
+        const Stereo after = render(*plugin, Stereo(512, 0.125f));
+        EXPECT_EQ(effect.resets, resets + 1);
+        EXPECT_NEAR(after.left.back(), 0.125f, 1e-6f);
+        EXPECT_EQ(plugin->getGainReduction(), 1.0f);
     }
 }
 

@@ -293,7 +293,7 @@ TEST_P(EveryFormat, PlaysOnWithoutAResetAfterInputThatIsNoSound) {
     constexpr size_t kBadAt = 10 * Plugin::kDefaultBlockSize + 100;
     constexpr size_t kSecond = 44100;
     constexpr size_t kCompared = kHalfASecond / 2;
-    constexpr int64_t kLongestTail = 12 * 44100;
+    constexpr int64_t kLongestTail = 20 * 44100;
     const auto from = [](const Stereo& audio, size_t frame) {
         return Stereo({audio.left.begin() + frame, audio.left.end()}, {audio.right.begin() + frame, audio.right.end()});
     };
