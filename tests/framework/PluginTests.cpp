@@ -336,6 +336,12 @@ TEST_F(Plugin, SilencesGarbageWithoutAResetAndNothingElse) {
     set(Central::kLimiterEnable, 0);
     set(TestEffect::kGain, 4);
     EXPECT_EQ(render(*plugin, Stereo(100, 9999.0f)).left.back(), 4 * 9999.0f) << "loud, but finite";
+    set(Central::kBypass, 1);
+    Stereo bypassed(300, 0.5f);
+    bypassed.left[100] = NAN;
+    bypassed = render(*plugin, bypassed);
+    EXPECT_EQ(bypassed.left[kLatency + 100], 0.0f) << "bypassed";
+    EXPECT_EQ(bypassed.left[kLatency + 101], 0.5f) << "bypassed";
 
     // From the effect: silenced, and the chain starts afresh with the next block.
     for (const float limiterOn : {0.0f, 1.0f}) {
