@@ -5,6 +5,7 @@
 #include "framework/CSettingStore.h"
 #include "framework/EditorHooks.h"
 #include "framework/ParameterText.h"
+#include "framework/Runaway.h"
 
 #include <cmath>
 #include <new>
@@ -64,12 +65,13 @@ bool hasChannels(const StereoBuffer& pair) {
     return pair.left && pair.right;
 }
 
-/// A pair that the host did not supply is silent.
+/// A pair that the host did not supply is silent. So are samples that no music holds, such as a faulty plug-in before
+/// this one may send: nothing on the way, from the effect to the limiter and the meters, gets to keep them.
 void copySlice(const StereoBuffer& source, int start, int frames, StereoBuffer& destination) {
-    if (hasChannels(source))
-        destination.copyChannelsFrom({source.left + start, source.right + start, frames}, frames);
-    else
-        destination.clear(frames);
+    if (!hasChannels(source))
+        return destination.clear(frames);
+    if (copyFindingRunaway({source.left + start, source.right + start, frames}, destination, frames))
+        silenceRunaways(destination, frames);
 }
 
 Plugin::Levels takePeaks(GainRamp& ramp) {
@@ -256,6 +258,12 @@ void CGrendlowe_NerraPlugin::processActive(StereoBuffer& out, const TransportInf
 
     inputGain.applyStereoMetered(scratch, frames);
     effect->processSideChain(scratch, deliverable.hasSideChainInput ? sideChain : scratch, out, &transport, frames);
+    // Its input is clean, but feedback at settings beyond reason may still run away. Loud as it may be, what is finite
+    // is the limiter's to tame; the rest is silenced, and the chain starts afresh, as after the host's reset.
+    if (hasRunaway(out, frames, kNotFinite)) {
+        silenceRunaways(out, frames, kNotFinite);
+        reset();
+    }
     if (deliverable.hasOutputLimiterStage)
         limit(out, frames);
     outputGain.applyStereoMetered(out, frames);

@@ -32,6 +32,24 @@ struct NameKeeper : IEffectEditor {
     ParameterProperty name;
 };
 
+/// Its feedback runs away when it hears a sample of 2, and holds on until it is reset.
+struct RunawayEffect : CInsertFX {
+    RunawayEffect() { finishConstruction(); }
+    void render(const Block& block) override {
+        for (int i = 0; i < block.frames; ++i) {
+            isRunaway = isRunaway || block.in.left[i] == 2.0f;
+            block.out.left[i] = block.out.right[i] = isRunaway ? INFINITY : block.in.left[i];
+        }
+    }
+    void onReset() override {
+        isRunaway = false;
+        ++resets;
+    }
+
+    bool isRunaway = false;
+    int resets = 0;
+};
+
 std::unique_ptr<CInsertFX> createLateEffect() {
     return std::make_unique<TestEffect>(2.5f);
 }
@@ -318,6 +336,57 @@ TEST_F(Plugin, AResetRecoversFromGarbage) {
             const auto isSignal = [](float sample) { return sample > 0.3f && sample <= 0.5f; };
             EXPECT_EQ(std::ranges::count_if(output.left, isSignal), 500 - kLatency) << garbage;
         }
+    }
+}
+
+TEST_F(Plugin, SilencesGarbageWithoutAResetAndNothingElse) {
+    // From the host, in the input and the side-chain: gone before the effect, the limiter or a meter sees it.
+    for (const float garbage : {NAN, INFINITY, -INFINITY, 1e30f, -1e4f}) {
+        for (const float source : {0.0f, 1.0f}) {
+            create(kDeliverable);
+            set(Central::kLimiterEnable, 0);
+            set(TestEffect::kSource, source);
+            Stereo audio(300, 0.5f), key(300, 0.25f), expected(300, source == 0 ? 0.5f : 0.25f);
+            (source == 0 ? audio : key).left[100] = garbage;
+            (source == 0 ? audio : key).right[200] = garbage;
+            expected.left[100] = expected.right[200] = 0.0f;
+            AudioBlock block = audio.inPlaceBlock();
+            block.inputs[block.inputPairCount++] = key.view(0, 300);
+            plugin->process(block);
+            EXPECT_TRUE(std::equal(audio.left.begin() + kLatency, audio.left.end(), expected.left.begin()) &&
+                        std::equal(audio.right.begin() + kLatency, audio.right.end(), expected.right.begin()))
+                << garbage << " in the " << (source == 0 ? "input" : "side-chain");
+            EXPECT_EQ(plugin->getInputLevels(), (Central::Levels{0.5f, 0.5f})) << garbage;
+            EXPECT_EQ(plugin->getOutputLevels(), (Central::Levels{expected.left.back(), expected.right.back()}))
+                << garbage;
+        }
+    }
+    create(kDeliverable);
+    set(Central::kLimiterEnable, 0);
+    set(TestEffect::kGain, 4);
+    EXPECT_EQ(render(*plugin, Stereo(100, 9999.0f)).left.back(), 4 * 9999.0f) << "loud, but finite";
+    set(Central::kBypass, 1);
+    Stereo bypassed(300, 0.5f);
+    bypassed.left[100] = NAN;
+    bypassed = render(*plugin, bypassed);
+    EXPECT_EQ(bypassed.left[kLatency + 100], 0.0f) << "bypassed";
+    EXPECT_EQ(bypassed.left[kLatency + 101], 0.5f) << "bypassed";
+
+    // From the effect: silenced, and the chain starts afresh with the next block.
+    for (const float limiterOn : {0.0f, 1.0f}) {
+        create({.createEffect = createInsertFX<RunawayEffect>});
+        set(Central::kLimiterEnable, limiterOn);
+        Stereo audio(512, 0.125f);
+        audio.left[10] = 2.0f;
+        const Stereo output = render(*plugin, audio);
+        EXPECT_TRUE(
+            std::all_of(output.left.begin() + kLatency + 10, output.left.end(), [](float x) { return x == 0; }));
+        const auto& effect = static_cast<RunawayEffect&>(plugin->getEffect());
+        const int resets = effect.resets;
+        const Stereo after = render(*plugin, Stereo(512, 0.125f));
+        EXPECT_EQ(effect.resets, resets + 1);
+        EXPECT_NEAR(after.left.back(), 0.125f, 1e-6f);
+        EXPECT_EQ(plugin->getGainReduction(), 1.0f);
     }
 }
 

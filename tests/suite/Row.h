@@ -24,6 +24,8 @@ struct Row {
     std::vector<Host::Setting> dry;
     /// Settings, other than the defaults, under which the effect is hard at work.
     std::vector<Host::Setting> working;
+    /// Settings under which the effect goes on sounding for long after its input, where it can; else the working ones.
+    std::vector<Host::Setting> ringing;
     /// The parameters whose changes are known to allocate.
     std::vector<std::string> allocating;
     /// Gives the effect what it needs to do anything, where settings can't.

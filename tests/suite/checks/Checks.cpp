@@ -286,6 +286,56 @@ TEST_P(EveryFormat, SoundsAgainAfterInputThatIsNoSound) {
     }
 }
 
+/// As hosts pass them on from a faulty plug-in upstream: samples that are no sound, in one frame of the left side or in
+/// a whole block of every channel, the side-chain's too. They must not silence the plug-in until the host resets it:
+/// it plays on as though they had been silence, at the latest once what they left in its tail has died away.
+TEST_P(EveryFormat, PlaysOnWithoutAResetAfterInputThatIsNoSound) {
+    constexpr size_t kBadAt = 10 * Plugin::kDefaultBlockSize + 100;
+    constexpr size_t kSecond = 44100;
+    constexpr size_t kCompared = kHalfASecond / 2;
+    constexpr int64_t kLongestTail = 20 * 44100;
+    const auto from = [](const Stereo& audio, size_t frame) {
+        return Stereo({audio.left.begin() + frame, audio.left.end()}, {audio.right.begin() + frame, audio.right.end()});
+    };
+    const std::vector<Setting> defaults;
+    const std::vector<Setting>& ringing = kRow.ringing.empty() ? kRow.working : kRow.ringing;
+    for (const std::vector<Setting>* settings : {&defaults, &ringing}) {
+        const auto instance = [&](Format format) {
+            auto made = Plugin::load(kRow.name, format);
+            kRow.equip(*made);
+            made->set(*settings);
+            return made;
+        };
+        const int64_t tail = reportedTail(*instance(Format::Vst3));  // the same in a format that has no such notion
+        ASSERT_LE(tail, kLongestTail) << "the settings ring for too long to be compared";
+        for (const size_t badFrames : {size_t{1}, size_t{Plugin::kDefaultBlockSize}}) {
+            const size_t settled = kBadAt + badFrames + std::max(kSecond, static_cast<size_t>(tail));
+            const Stereo input = stereoNoise(0.3f, settled + kCompared);
+            const Stereo key = noise(0.3f, input.size(), 7);
+            int latency = 0;
+            const auto renderWith = [&](float sample) {
+                Stereo poisoned = input, poisonedKey = key;
+                for (Samples* channel : {&poisoned.left, &poisoned.right, &poisonedKey.left, &poisonedKey.right})
+                    if (channel == &poisoned.left || badFrames > 1)
+                        std::fill_n(channel->begin() + kBadAt, badFrames, sample);
+                const auto plugin = instance(GetParam());
+                latency = plugin->latency();
+                return plugin->render(poisoned, poisonedKey);
+            };
+            const Stereo expected = renderWith(0.0f);
+            for (const float sample : {NAN, INFINITY, -INFINITY, 1e30f}) {
+                const std::string what = std::to_string(sample) + " in " + std::to_string(badFrames) + " frames, " +
+                                         (settings == &defaults ? "defaults" : "ringing");
+                const Stereo output = renderWith(sample);
+                const size_t recovered = kBadAt + badFrames + static_cast<size_t>(latency) + Plugin::kDefaultBlockSize;
+                EXPECT_TRUE(isFinite(from(output, recovered))) << what << ": the output stays broken";
+                EXPECT_LT(maxDifference(from(output, settled), from(expected, settled)), 1e-4f)
+                    << what << ": the effect is not as it was";
+            }
+        }
+    }
+}
+
 TEST_P(EveryFormat, AllocatesNothingWhileProcessing) {
     std::vector<std::string> automated = namesOf(*plugin);
     for (const std::string& name : kRow.allocating)

@@ -11,6 +11,10 @@ const Suite::Row Suite::kRow{
     .hasSideChain = true,
     .latency = 89 + 110,
     .working = {{"Compressor Threshold", 0.1f}, {"Compressor Release", 24}, {"Compressor Sidechain", 1}},
+    .ringing = {{"Compressor Threshold", 0.05f},
+                {"Compressor Attack", 125},
+                {"Compressor Release", 500},
+                {"Compressor Ratio", 10}},
 };
 
 namespace {

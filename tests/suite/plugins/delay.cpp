@@ -17,6 +17,7 @@ const Suite::Row Suite::kRow{
                 {"Mix", 0.6f},
                 {"Modulation", 0.7f},
                 {"Ghost Q", 0.3f}},
+    .ringing = {{"Feedback", 0.7f}, {"Mix", 1}},
 };
 
 namespace {

@@ -11,6 +11,7 @@ const Suite::Row Suite::kRow{
     .parameters = {"EQ1 Freq", "EQ1 Gain", "EQ1 Q", "EQ2 Freq", "EQ2 Gain", "EQ2 Q", "EQ3 Freq", "EQ3 Gain", "EQ3 Q",
                    "EQ4 Freq", "EQ4 Gain", "EQ4 Q"},
     .working = {{"EQ1_Type", 4}, {"EQ2 Gain", 9}, {"EQ3 Gain", -12}, {"EQ4_Type", 2}, {"EQ4 Gain", 6}},
+    .ringing = {{"EQ1 Freq", 20}, {"EQ1 Gain", 15}, {"EQ1 Q", 1}},
 };
 
 namespace {

@@ -12,6 +12,7 @@ const Suite::Row Suite::kRow{
                    "Flanger Mix", "Flanger Sync", "Flanger Phase", "Flanger LFO Speed Synced"},
     .dry = {{"Flanger Mix", 0}},
     .working = {{"Flanger Feedback", 0.8f}, {"Flanger Stereo Sprd", 0.7f}, {"Flanger Sync", 1}, {"FlangerPhaseFB", 1}},
+    .ringing = {{"Flanger Feedback", 0.95f}, {"Flanger Mix", 1}},
 };
 
 namespace {

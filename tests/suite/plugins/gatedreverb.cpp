@@ -10,6 +10,7 @@ const Suite::Row Suite::kRow{
     .parameters = {"Gated Rev.Time", "Gated Rev.Damp", "Gated Rev.Color", "Gated RevMix"},
     .convertsRate = true,
     .working = {{"Gated Rev.Time", 0}, {"Gated Rev.Damp", 0.5f}, {"Gated Rev.Color", 0.3f}, {"Gated RevMix", 0.8f}},
+    .ringing = {{"Gated Rev.Time", 11}, {"Gated Rev.Damp", 0}, {"Gated RevMix", 1}},
 };
 
 namespace {

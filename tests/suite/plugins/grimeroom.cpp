@@ -10,6 +10,7 @@ const Suite::Row Suite::kRow{
                    "Revb. Mix"},
     .convertsRate = true,
     .working = {{"Revb. PreDelay", 30}, {"Revb. Color", 0.3f}, {"Revb. Width", 1.5f}, {"Revb. Mix", 0.8f}},
+    .ringing = {{"Revb. Time", 1}, {"Revb. Damp", 0}, {"Revb. Mix", 1}},
 };
 
 namespace {

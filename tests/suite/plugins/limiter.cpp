@@ -8,6 +8,7 @@ const Suite::Row Suite::kRow{
     .uniqueId = "Dlmt",
     .parameters = {"Limiter Release"},
     .working = {{"Limiter Release", 1}, {"Input Gain", 2}},
+    .ringing = {{"Limiter Release", 1000}, {"Input Gain", 2}},
 };
 
 namespace {

@@ -12,6 +12,7 @@ const Suite::Row Suite::kRow{
                    "PhaserMin", "PhaserMax", "Phaser Offset", "Phaser Sync", "Phaser Phase", "Phaser Time Synced"},
     .dry = {{"Phaser Mix", 0}},
     .working = {{"Phaser Stages", 12}, {"Phaser Feedback", -0.8f}, {"Phaser Spread", 0.4f}, {"Phaser Sync", 1}},
+    .ringing = {{"Phaser Stages", 12}, {"Phaser Feedback", 0.95f}, {"Phaser Mix", 1}},
 };
 
 namespace {

@@ -10,6 +10,7 @@ const Suite::Row Suite::kRow{
     .parameters = {"Left DelayTime", "Right DelayTime", "Mono Level", "Stereo Level", "Matrix Mix"},
     .dry = {{"Matrix Mix", 0}},
     .working = {{"Left DelayTime", 3}, {"Right DelayTime", 25}, {"Mono Level", 60}, {"Stereo Level", 170}},
+    .ringing = {{"Left DelayTime", 25}, {"Right DelayTime", 25}},
 };
 
 namespace {
