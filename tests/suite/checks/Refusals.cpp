@@ -1,4 +1,5 @@
-// What a host offers that the plug-in must not take, and how it says so: rates that no host has.
+// What a host offers that the plug-in must not take, and how it says so: rates that no host has, chunks that it can't
+// read, values that are no number and parameters that don't exist.
 
 #include "host/AaxPlugin.h"
 #include "host/Vst2Plugin.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace Suite {
 namespace {
@@ -79,6 +81,69 @@ TEST(SampleRates, AtTheEndsOfTheRangeAreTaken) {
             EXPECT_NEAR(1000.0 * plugin->latency() / rate, milliseconds, 1.0)
                 << formatName(format) << ", " << rate << " Hz";
         }
+}
+
+/// Chunks that no plug-in can read: a valid one cut in half, garbage, zeros.
+std::vector<std::pair<const char*, Bytes>> unreadableChunks(const Bytes& valid) {
+    Bytes garbage(1000);
+    std::mt19937 random(11);
+    for (uint8_t& byte : garbage)
+        byte = static_cast<uint8_t>(random());
+    return {{"half a chunk", Bytes(valid.begin(), valid.begin() + std::ssize(valid) / 2)},
+            {"1000 bytes of garbage", garbage},
+            {"64 zero bytes", Bytes(64)}};
+}
+
+TEST(Vst2Chunks, AnswerZeroWhenRefusedAndTheirSizeWhenTaken) {
+    Vst2Plugin plugin(libraryPath(kRow.name, Format::Vst2));
+    kRow.equip(plugin);
+    plugin.set(kRow.working);
+    Bytes chunk = plugin.state();
+    const Bytes before = plugin.state();
+    for (const int32_t isPreset : {0, 1}) {
+        for (auto& [what, refused] : unreadableChunks(chunk)) {
+            EXPECT_EQ(plugin.dispatch(Vst2::effSetChunk, isPreset, std::ssize(refused), refused.data()), 0) << what;
+            EXPECT_EQ(plugin.state(), before) << what;
+        }
+        EXPECT_EQ(plugin.dispatch(Vst2::effSetChunk, isPreset, std::ssize(chunk), chunk.data()), std::ssize(chunk));
+    }
+}
+
+TEST(AaxChunks, AnswerAnErrorWhenRefused) {
+    AaxPlugin plugin(libraryPath(kRow.name, Format::Aax));
+    kRow.equip(plugin);
+    plugin.set(kRow.working);
+    const Bytes before = plugin.state();
+    for (const auto& [what, refused] : unreadableChunks(before)) {
+        EXPECT_NE(plugin.instance().setChunk(AaxInstance::kStateChunkId, refused), Aax::kSuccess) << what;
+        EXPECT_EQ(plugin.state(), before) << what;
+    }
+    EXPECT_EQ(plugin.instance().setChunk(AaxInstance::kStateChunkId, before), Aax::kSuccess);
+}
+
+TEST(Vst3Parameters, RefuseValuesThatAreNoNumberAndTagsThatNameNone) {
+    Vst3Plugin plugin(libraryPath(kRow.name, Format::Vst3));
+    plugin.processor().setProcessing(false);  // so that a value that is taken is applied at once
+    Vst3::IEditController& controller = plugin.controller();
+    std::vector<Vst3::ParamId> tags;
+    for (int32_t index = 0; index < controller.getParameterCount(); ++index) {
+        Vst3::ParameterInfo info{};
+        ASSERT_EQ(controller.getParameterInfo(index, &info), Vst3::kResultOk);
+        tags.push_back(info.id);
+    }
+    const Bytes before = plugin.state();
+    for (const Vst3::ParamId tag : tags) {
+        const double shown = controller.getParamNormalized(tag);
+        EXPECT_EQ(controller.setParamNormalized(tag, NAN), Vst3::kResultFalse) << tag;
+        EXPECT_EQ(controller.getParamNormalized(tag), shown) << tag;
+    }
+    for (const Vst3::ParamId tag : {Vst3::ParamId{99999}, Vst3::ParamId{0xFFFFFFFF}, Vst3::ParamId{0x80000000}}) {
+        ASSERT_EQ(std::ranges::count(tags, tag), 0) << tag;
+        EXPECT_EQ(controller.setParamNormalized(tag, 0.5), Vst3::kResultFalse) << tag;
+    }
+    EXPECT_EQ(plugin.state(), before);
+    EXPECT_EQ(controller.setParamNormalized(tags.front(), 1.0 - controller.getParamNormalized(tags.front())),
+              Vst3::kResultOk);
 }
 
 }  // namespace
