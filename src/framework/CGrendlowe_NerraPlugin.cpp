@@ -6,6 +6,7 @@
 #include "framework/EditorHooks.h"
 #include "framework/ParameterText.h"
 #include "framework/Runaway.h"
+#include "framework/SampleRateRange.h"
 
 #include <cmath>
 #include <new>
@@ -107,7 +108,7 @@ CGrendlowe_NerraPlugin::~CGrendlowe_NerraPlugin() {
 }
 
 void CGrendlowe_NerraPlugin::setSampleRate(float rate) {
-    if (!(rate > 0.0f && std::isfinite(rate)))
+    if (!SampleRateRange::contains(rate))
         return;
     NerraOS::setSampleRate(rate);
     limiter.setSampleRate(rate);

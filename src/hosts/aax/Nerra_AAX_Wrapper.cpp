@@ -155,8 +155,9 @@ Result Nerra_AAX_Wrapper::SetChunk(int32_t chunkId, const AAX_SPlugInChunk* chun
     // What was fetched before is no longer the state, and need not even exist any more.
     chunkData = nullptr;
     chunkSize = 0;
-    if (central)
-        central->setChunk(chunk->fData, chunk->fSize);
+    // A chunk that the plug-in refuses has no data for it, as an empty one has none.
+    if (central && !central->setChunk(chunk->fData, chunk->fSize))
+        return kNoChunkData;
     return kSuccess;
 } catch (...) {
     return kUnexpected;

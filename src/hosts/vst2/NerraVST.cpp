@@ -96,10 +96,11 @@ int32_t NerraVST::getChunk(void** data, bool isPreset) {
     return isPreset ? central->getChunk(data) : central->getBankChunk(data);
 }
 
+/// A refused chunk answers 0, so that the host can say that the settings did not load.
 int32_t NerraVST::setChunk(const void* data, int32_t size, bool isPreset) {
-    isPreset ? central->setChunk(data, size) : central->setBankChunk(data, size);
+    const bool taken = isPreset ? central->setChunk(data, size) : central->setBankChunk(data, size);
     updateDisplay();
-    return size;
+    return taken ? size : 0;
 }
 
 bool NerraVST::getInputProperties(int32_t index, VstPinProperties& pin) {

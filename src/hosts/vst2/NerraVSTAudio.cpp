@@ -1,5 +1,6 @@
 #include "hosts/vst2/NerraVST.h"
 
+#include "framework/SampleRateRange.h"
 #include "hosts/AudioPath.h"
 
 #include <algorithm>
@@ -33,7 +34,10 @@ void NerraVST::resume() {
     AudioEffectX::resume();
 }
 
+/// A refused rate leaves the transport going by the rate that the plug-in plays at.
 void NerraVST::setSampleRate(float rate) {
+    if (!SampleRateRange::contains(rate))
+        return;
     AudioEffectX::setSampleRate(rate);
     central->setSampleRate(rate);
 }

@@ -12,6 +12,7 @@
 #include "platform/vst3/StringListParameter.h"
 #include "platform/vst3/Text.h"
 
+#include <cmath>
 #include <utility>
 
 using namespace Vst3;
@@ -102,7 +103,10 @@ NerraVST3Parameter* Nerra_VST3::findMirror(ParamId tag) const {
     return tag < mirrors.size() ? mirrors[tag] : nullptr;
 }
 
+/// A value that is no number, and a tag that names no parameter, change nothing and are refused.
 Result Nerra_VST3::setParamNormalized(ParamId tag, double value) {
+    if (std::isnan(value))
+        return kResultFalse;
     if (tag == kProgramTag)
         return changeProgram(value);
     if (NerraVST3Parameter* mirror = findMirror(tag)) {
@@ -112,10 +116,13 @@ Result Nerra_VST3::setParamNormalized(ParamId tag, double value) {
             mirror->showHostValue(value);
         else
             mirror->applyHostValue(value);  // no block will bring it: without this the editor would lie
-    } else if (Parameter* parameter = findParameter(tag)) {
-        parameter->show(value);
+        return kResultOk;
     }
-    return kResultOk;
+    if (Parameter* parameter = findParameter(tag)) {
+        parameter->show(value);
+        return kResultOk;
+    }
+    return kResultFalse;
 }
 
 Result Nerra_VST3::changeProgram(double value) {

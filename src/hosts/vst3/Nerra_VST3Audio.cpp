@@ -1,5 +1,6 @@
 #include "hosts/vst3/Nerra_VST3.h"
 
+#include "framework/SampleRateRange.h"
 #include "hosts/AudioPath.h"
 #include "hosts/vst3/MidiConversion.h"
 
@@ -48,7 +49,7 @@ TransportInfo transportOf(const ProcessContext& context, double sampleRate) {
 }  // namespace
 
 Result Nerra_VST3::setupProcessing(const ProcessSetup* setup) {
-    if (!setup || setup->maxSamplesPerBlock < 1 || !std::isfinite(setup->sampleRate) || setup->sampleRate <= 0.0)
+    if (!setup || setup->maxSamplesPerBlock < 1 || !SampleRateRange::contains(setup->sampleRate))
         return kInvalidArgument;
     return guarded([&] {
         if (central && setup->sampleRate != processSetup.sampleRate)

@@ -157,9 +157,10 @@ TEST_F(Vst2Wrapper, FeedsAMonoInputToBothSides) {
 }
 
 TEST_F(Vst2Wrapper, AdvancesTheTransportFromSubBlockToSubBlock) {
-    VstTimeInfo time{.samplePos = 1000, .ppqPos = 1.25, .tempo = 60, .flags = kVstTransportPlaying};
+    // A beat lasts 400 frames.
+    VstTimeInfo time{.samplePos = 1000, .ppqPos = 1.25, .tempo = 1200, .flags = kVstTransportPlaying};
     host.time = &time;
-    dispatch(effSetSampleRate, 0, 0, nullptr, 400.0f);
+    dispatch(effSetSampleRate, 0, 0, nullptr, 8000.0f);
     Probe::current->subBlockLimit = 100;
     Samples audio(150);
     processInPlace(audio, audio);

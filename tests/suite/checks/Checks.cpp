@@ -257,7 +257,7 @@ TEST_P(EveryFormat, StaysFiniteUnderRandomSettingsAndBlocks) {
         double tempo;
     };
     constexpr Project kProjects[] = {{44100, 512, 120}, {48000, 8192, 999}, {8000, 37, 20},        {96000, 1024, 0},
-                                     {384000, 256, 90}, {1234.57, 64, 120}, {1234567.8, 2048, 120}};
+                                     {384000, 256, 90}, {22050.7, 64, 120}, {768000, 2048, 120}};
     std::vector<std::string> automated = namesOf(*plugin);
     automated.pop_back();  // the bypass would hide the effect half of the time
     kRow.equip(*plugin);
