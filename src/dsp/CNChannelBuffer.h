@@ -39,10 +39,10 @@ namespace Nerra {
 /// A channel buffer for handing audio over: to and from a host's channel arrays, or between two threads.
 class CNChannelBuffer : public ::CNChannelBuffer {
 public:
-    /// Copy n frames (at most `frames()`) of the channels that both sides have. A null channel, or a null `src`, is
-    /// copied as silence.
-    void copyIn(const float* const* src, std::size_t srcCount, std::size_t n);
-    void copyOut(float* const* dst, std::size_t dstCount, std::size_t n) const;
+    /// Copy n frames (at most `frames()`) of the channels that both sides have, from or to frame `at` of the other
+    /// side. A null channel, or a null `src`, is copied as silence.
+    void copyIn(const float* const* src, std::size_t srcCount, std::size_t n, std::size_t at = 0);
+    void copyOut(float* const* dst, std::size_t dstCount, std::size_t n, std::size_t at = 0) const;
 
     /// [any] Takes the buffer's lock if it is free; never waits. Not recursive.
     bool tryLock() { return !locked.test_and_set(std::memory_order_acquire); }

@@ -131,7 +131,8 @@ int64_t CGrendlowe_NerraPlugin::getTailFrames() const {
     return Tail::add(getLatency(), Tail::toFrames(effect->getTailFrames(), getSampleRate()));
 }
 
-void CGrendlowe_NerraPlugin::setBlockSize(int frames) {
+void CGrendlowe_NerraPlugin::setBlockSize(int announced) {
+    const int frames = preparedFrames(announced);
     StereoBuffer newScratch;
     StereoBuffer newSideChain;
     newScratch.allocate(frames);

@@ -34,7 +34,8 @@ public:
 
     void process(AudioBlock& block) override;
     void setSampleRate(float rate) override;
-    void setBlockSize(int frames) override;
+    /// Prepares at most kMostPreparedFrames; `process` plays longer blocks in pieces of what was prepared.
+    void setBlockSize(int announced) override;
     int64_t getTailFrames() const override;
 
     /// [any] Both take effect at the start of the next block.

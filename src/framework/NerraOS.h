@@ -7,6 +7,7 @@
 #include "framework/ParameterChangeListener.h"
 #include "framework/ParameterChangeQueue.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <span>
@@ -17,6 +18,12 @@ class NerraOS : public ParameterChangeListener {
 public:
     static constexpr int kNoGrid = -1;
     static constexpr int kNoSubBlockLimit = -1;
+    /// No announced block size prepares more frames than this; longer blocks are played in pieces of the prepared
+    /// size. It is above every block that hosts really use, so that those keep their cost and their sound.
+    static constexpr int kMostPreparedFrames = 65536;
+
+    /// The frames that an announced block size prepares.
+    static constexpr int preparedFrames(int announced) { return std::min(announced, kMostPreparedFrames); }
 
     explicit NerraOS(NerraCallback* hostCallback) : callback(hostCallback) {}
 
@@ -30,7 +37,7 @@ public:
     virtual void setSampleRate(float rate) { sampleRate = rate; }
     virtual void setBlockSize(int frames) { blockSize = frames; }
 
-    /// [any]
+    /// [any] The block size is the longest piece that `process` takes at once, as it was prepared.
     float getSampleRate() const { return sampleRate; }
     int getBlockSize() const { return blockSize; }
     int getLatency() const { return latency; }

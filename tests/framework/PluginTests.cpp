@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <xmmintrin.h>
 
@@ -420,6 +421,30 @@ TEST_F(Plugin, ProcessingAndNotifyingAllocateNothing) {
     StereoBuffer aligned;
     aligned.allocate(1);
     EXPECT_EQ(allocations.count(), 4) << "the counter sees both kinds of allocation";
+}
+
+/// A host may announce a size that no memory holds. What is prepared is bounded, and a longer block is played as
+/// the blocks of that bound would be.
+TEST_F(Plugin, PreparesABoundedBlockSizeAndPlaysLongerBlocksInPiecesOfIt) {
+    constexpr int kBound = NerraOS::kMostPreparedFrames;
+    Stereo input(2 * kBound + 100);
+    for (size_t i = 0; i < input.left.size(); ++i)
+        input.left[i] = -(input.right[i] = static_cast<float>(i % 1000) / 2000.0f);
+
+    const auto bounded = std::make_unique<Central>(this, kDeliverable);
+    bounded->setBlockSize(kBound);
+    Stereo expected = input;
+    for (int start = 0; start < expected.frames(); start += kBound) {
+        AudioBlock block = expected.inPlaceBlock();
+        block.advance(start, bounded->getSampleRate());
+        block.frameCount = std::min(kBound, expected.frames() - start);
+        bounded->process(block);
+    }
+
+    plugin->setBlockSize(std::numeric_limits<int>::max());
+    EXPECT_EQ(plugin->getBlockSize(), kBound);
+    EXPECT_EQ(plugin->getEffect().getBlockSize(), kBound);
+    EXPECT_EQ(render(*plugin, input), expected);
 }
 
 using PluginThreads = Plugin;

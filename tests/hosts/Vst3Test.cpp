@@ -208,13 +208,38 @@ TEST_F(Vst3Wrapper, AppliesChangesThatComeWithoutAudio) {
     EXPECT_EQ(Probe::current->gain.getValue(), 1.5f);
 }
 
-TEST_F(Vst3Wrapper, RefusesAnOversizedBlockAndKeepsItsChanges) {
-    changes.add(kGain, 0, 1.0);
-    Samples huge(100000, 1.0f), small(2, 1.0f);
-    EXPECT_EQ(processInPlace(huge), kResultFalse);
-    EXPECT_EQ(huge[0], 1.0f);
-    EXPECT_EQ(processInPlace(small), kResultOk);
-    EXPECT_EQ(small, (Samples{2, 2}));
+/// A block beyond the announced maximum is played in pieces of it, the changes landing on their samples as in any
+/// block. An absurd maximum prepares no more than a bounded size, which then cuts the pieces.
+TEST_F(Vst3Wrapper, PlaysAnOversizedBlockInPiecesOfTheAnnouncedSize) {
+    struct Case {
+        int maximum;
+        int frames;
+        std::vector<std::pair<int, double>> pieces;  // frames, and the position where each starts
+    };
+    constexpr int kBound = NerraOS::kMostPreparedFrames;
+    const Case cases[] = {
+        {512, 1300, {{512, 0.0}, {188, 512.0}, {1, 700.0}, {323, 701.0}, {276, 1024.0}}},
+        {1 << 30, kBound + 4464, {{700, 0.0}, {1, 700.0}, {kBound - 701, 701.0}, {4464, kBound}}},
+    };
+    for (const auto& [maximum, frames, pieces] : cases) {
+        const ProcessSetup setup{kRealtime, kSample32, maximum, 44100.0};
+        ASSERT_EQ(processor->setupProcessing(&setup), kResultOk);
+        changes.add(kGain, 0, 0.25);
+        ASSERT_EQ(process(0, {}, {}), kResultOk);
+        Probe::current->calls.clear();
+        changes.add(kGain, 700, 1.0);
+        Samples left(static_cast<size_t>(frames), 1.0f), right = left;
+        ASSERT_EQ(process(frames, {{left.data(), right.data()}}, {left.data(), right.data()}), kResultOk);
+
+        Samples expected(static_cast<size_t>(frames), 2.0f);
+        std::fill_n(expected.begin(), 700, 0.5f);
+        EXPECT_EQ(left, expected);
+        EXPECT_EQ(right, expected);
+        std::vector<std::pair<int, double>> made;
+        for (const Probe::Call& call : Probe::current->calls)
+            made.emplace_back(call.frames, call.transport.samplePosition);
+        EXPECT_EQ(made, pieces) << "a maximum of " << maximum;
+    }
 }
 
 TEST_F(Vst3Wrapper, CopesWithAnyShapeOfBuses) {

@@ -5,6 +5,7 @@
 #include "host/Vst2Plugin.h"
 #include "host/Vst3Plugin.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Host {
@@ -64,7 +65,7 @@ void Plugin::prepare(double newRate, int maxBlockSize) {
     stop();
     rate = newRate;
     maxFrames = maxBlockSize;
-    silence.resize(static_cast<size_t>(maxBlockSize));
+    silence.resize(static_cast<size_t>(std::min(maxBlockSize, kDefaultBlockSize)));  // grows with the blocks
     start();
 }
 
@@ -75,7 +76,13 @@ void Plugin::reset() {
 void Plugin::process(const Block& block) {
     if (block.frames > maxFrames)
         throw std::runtime_error("the block is larger than announced");
+    processUnannounced(block);
+}
+
+void Plugin::processUnannounced(const Block& block) {
     Block complete = block;
+    if (silence.size() < static_cast<size_t>(block.frames))
+        silence.resize(static_cast<size_t>(block.frames));
     if (!complete.sideChain[0])
         complete.sideChain = {silence.data(), silence.data()};
     processBlock(complete);

@@ -125,6 +125,8 @@ public:
     int blockSize() const { return maxFrames; }
     /// One process call of at most `blockSize` frames.
     void process(const Block& block);
+    /// One process call of any length, as a host makes that breaks what it announced.
+    void processUnannounced(const Block& block);
     /// Processes in blocks of `blockSize`. A side-chain signal is as long as the input.
     Stereo render(const Stereo& input, const Stereo& sideChain = {});
     /// As `render`, with the reported latency taken out, as a host does: output frame n belongs to input frame n.

@@ -48,9 +48,11 @@ void NerraVST::setBlockSize(int32_t frames) {
     allocateBuffers();
 }
 
+/// As long as the pieces that the central object takes, however large the size that the host announced.
 void NerraVST::allocateBuffers() {
-    allocate(inputBuffer, getBlockSize(), descriptor.inputPairs, inputChannels);
-    allocate(outputBuffer, getBlockSize(), descriptor.outputPairs, outputChannels);
+    const int frames = NerraOS::preparedFrames(getBlockSize());
+    allocate(inputBuffer, frames, descriptor.inputPairs, inputChannels);
+    allocate(outputBuffer, frames, descriptor.outputPairs, outputChannels);
 }
 
 bool NerraVST::setBypass(bool on) {
@@ -107,30 +109,37 @@ TransportInfo NerraVST::readTransport() {
             .automationReading = has(kVstAutomationReading)};
 }
 
+/// A block longer than the buffers, which a host may send without announcing it, is played in pieces as long as
+/// they are, as though the host had sent those.
 void NerraVST::processReplacing(float** inputs, float** outputs, int32_t frames) {
     if (!midiEvents.empty()) {
         central->processMidiEvents(midiEvents);
         midiEvents.clear();
     }
-    if (frames > getBlockSize())
-        setBlockSize(frames);  // allocates, but only for a host that exceeds what it announced
-    if (inputBuffer.channelCount() == 0 || outputBuffer.channelCount() == 0 || !outputs)
+    const auto longest = static_cast<int32_t>(std::min(inputBuffer.frames(), outputBuffer.frames()));
+    if (inputBuffer.channelCount() == 0 || outputBuffer.channelCount() == 0 || !outputs || longest == 0)
         return;
 
     // Never more channels than the record announces: those are all that the host's arrays need to hold.
     const AEffect& record = *getAeffect();
     const int readChannels = std::max(std::min(inputChannels, record.numInputs), 0);
     const int writtenChannels = std::max(std::min(outputChannels, record.numOutputs), 0);
-    const auto length = static_cast<size_t>(frames);
-    inputBuffer.copyIn(inputs, static_cast<size_t>(readChannels), length);
-    if (readChannels == 0)
-        std::fill_n(inputBuffer.channel(0), length, 0.0f);
-    if (readChannels < 2)
-        std::copy_n(inputBuffer.channel(0), length, inputBuffer.channel(1));
+    TransportInfo transport = readTransport();
+    for (int32_t at = 0; at < frames; at += longest) {
+        const int32_t piece = std::min(frames - at, longest);
+        const auto length = static_cast<size_t>(piece);
+        inputBuffer.copyIn(inputs, static_cast<size_t>(readChannels), length, static_cast<size_t>(at));
+        if (readChannels == 0)
+            std::fill_n(inputBuffer.channel(0), length, 0.0f);
+        if (readChannels < 2)
+            std::copy_n(inputBuffer.channel(0), length, inputBuffer.channel(1));
 
-    AudioBlock block(inputBuffer.channels(), pairCountOf(inputBuffer), outputBuffer.channels(),
-                     pairCountOf(outputBuffer), frames);
-    block.transport = readTransport();
-    Nerra::processInPieces(*central, block, getSampleRate(), Nerra::longestPiece(*central, frames), [](AudioBlock&) {});
-    outputBuffer.copyOut(outputs, static_cast<size_t>(writtenChannels), length);
+        AudioBlock block(inputBuffer.channels(), pairCountOf(inputBuffer), outputBuffer.channels(),
+                         pairCountOf(outputBuffer), piece);
+        block.transport = transport;
+        Nerra::processInPieces(*central, block, getSampleRate(), Nerra::longestPiece(*central, piece),
+                               [](AudioBlock&) {});
+        transport = block.transport;
+        outputBuffer.copyOut(outputs, static_cast<size_t>(writtenChannels), length, static_cast<size_t>(at));
+    }
 }

@@ -12,30 +12,35 @@ float* channelOf(const AudioBusBuffers& bus, int index, float* fallback = nullpt
     return channel ? channel : fallback;
 }
 
+/// Frame `at` of the host's channel, or the start of the fallback, which holds one piece.
+float* channelOf(const AudioBusBuffers& bus, int index, int at, float* fallback) {
+    float* channel = channelOf(bus, index);
+    return channel ? channel + at : fallback;
+}
+
 }  // namespace
 
 bool BusMapper::allocate(int maxFrames) {
     return scratch.allocate(static_cast<size_t>(maxFrames), kFirstInput + 2 * kMostInputBuses);
 }
 
-void BusMapper::map(const Vst3::ProcessData& data, AudioBlock& block) {
-    const int frames = data.numSamples;
+void BusMapper::map(const Vst3::ProcessData& data, int at, int frames, AudioBlock& block) {
     block.frameCount = frames;
     block.inputPairCount = data.inputs ? std::clamp(data.numInputs, 0, kMostInputBuses) : 0;
     block.outputPairCount = std::min(data.numOutputs, AudioBlock::kMaxPairs);
 
     if (block.inputPairCount == 0)  // the first pair is read all the same
-        mapInput({}, 0, frames, block.inputs[0]);
+        mapInput({}, 0, at, frames, block.inputs[0]);
     for (size_t i = 0; i < static_cast<size_t>(block.inputPairCount); ++i)
-        mapInput(data.inputs[i], i, frames, block.inputs[i]);
+        mapInput(data.inputs[i], i, at, frames, block.inputs[i]);
     for (size_t i = 0; i < static_cast<size_t>(block.outputPairCount); ++i)
-        block.outputs[i].wrap(channelOf(data.outputs[i], 0, scratch.channel(kDiscardLeft)),
-                              channelOf(data.outputs[i], 1, scratch.channel(kDiscardRight)), frames);
+        block.outputs[i].wrap(channelOf(data.outputs[i], 0, at, scratch.channel(kDiscardLeft)),
+                              channelOf(data.outputs[i], 1, at, scratch.channel(kDiscardRight)), frames);
 }
 
-void BusMapper::mapInput(const AudioBusBuffers& bus, size_t index, int frames, StereoBuffer& pair) {
-    float* left = channelOf(bus, 0);
-    float* right = channelOf(bus, 1);
+void BusMapper::mapInput(const AudioBusBuffers& bus, size_t index, int at, int frames, StereoBuffer& pair) {
+    float* left = channelOf(bus, 0, at, nullptr);
+    float* right = channelOf(bus, 1, at, nullptr);
     if (!left) {
         left = scratch.channel(kFirstInput + 2 * index);
         std::fill_n(left, frames, 0.0f);

@@ -14,8 +14,8 @@ public:
     bool allocate(int maxFrames);
     int maxFrames() const { return static_cast<int>(scratch.frames()); }
 
-    /// [audio] The call has at most `maxFrames` frames.
-    void map(const Vst3::ProcessData& data, AudioBlock& block);
+    /// [audio] The piece of the call from frame `at` on, of at most `maxFrames` frames.
+    void map(const Vst3::ProcessData& data, int at, int frames, AudioBlock& block);
 
     /// [audio] After processing, because an output may share its memory with an input: silences every channel that
     /// the framework left alone, and withdraws the host's claims that outputs are silent.
@@ -27,7 +27,7 @@ private:
     /// Each input bus has two channels of its own after these.
     enum ScratchChannel : size_t { kDiscardLeft, kDiscardRight, kFirstInput };
 
-    void mapInput(const Vst3::AudioBusBuffers& bus, size_t index, int frames, StereoBuffer& pair);
+    void mapInput(const Vst3::AudioBusBuffers& bus, size_t index, int at, int frames, StereoBuffer& pair);
 
     ::CNChannelBuffer scratch;
 };

@@ -56,9 +56,10 @@ Result Nerra_VST3::setupProcessing(const ProcessSetup* setup) {
             central->setSampleRate(static_cast<float>(setup->sampleRate));
         processSetup.sampleRate = setup->sampleRate;
 
-        if (central && setup->maxSamplesPerBlock != busMapper.maxFrames()) {
+        if (const int frames = NerraOS::preparedFrames(setup->maxSamplesPerBlock);
+            central && frames != busMapper.maxFrames()) {
             central->setBlockSize(setup->maxSamplesPerBlock);
-            if (!busMapper.allocate(setup->maxSamplesPerBlock))
+            if (!busMapper.allocate(frames))
                 return kOutOfMemory;
         }
         processSetup.maxSamplesPerBlock = setup->maxSamplesPerBlock;
@@ -131,7 +132,7 @@ Result Nerra_VST3::processBlock(ProcessData& data) {
     }
     const ProcessContext& context = data.processContext ? *data.processContext : kMissingContext;
     hostTempo.store(static_cast<float>(context.tempo), std::memory_order_relaxed);
-    if (data.numSamples > busMapper.maxFrames() || data.symbolicSampleSize != kSample32)
+    if (busMapper.maxFrames() == 0 || data.symbolicSampleSize != kSample32)
         return kResultFalse;  // the changes wait for the next block
 
     // A host may claim more buses than were declared; what lies beyond them is not its buffers.
@@ -139,9 +140,17 @@ Result Nerra_VST3::processBlock(ProcessData& data) {
     declared.numInputs = std::min(data.numInputs, (descriptor.inputPairs > 0 ? 1 : 0) + (descriptor.sideChain ? 1 : 0));
     declared.numOutputs = std::min(data.numOutputs, descriptor.outputPairs);
     AudioBlock block;
-    busMapper.map(declared, block);
     block.transport = transportOf(context, processSetup.sampleRate);
-    processSubBlocks(block, context.sampleRate > 0.0 ? context.sampleRate : processSetup.sampleRate);
+    const double sampleRate = context.sampleRate > 0.0 ? context.sampleRate : processSetup.sampleRate;
+
+    // A block longer than the host announced, as some send after a change of buffers or when rendering, plays in
+    // pieces of the announced length, as though the host had sent those.
+    central->alignParameterChanges(block, data.numSamples);
+    for (int at = 0; at < data.numSamples; at += block.frameCount) {
+        busMapper.map(declared, at, std::min(data.numSamples - at, busMapper.maxFrames()), block);
+        processSubBlocks(block, sampleRate);
+    }
+    central->clearParameterChanges();
     Nerra::BusMapper::finishOutputs(declared, descriptor.outputPairs);
     return kResultOk;
 }
@@ -185,14 +194,14 @@ void Nerra_VST3::deliverMidi(IEventList* events) {
     midiEvents.clear();
 }
 
-/// Each sub-block ends just before the next queued change, so that automation lands on its sample.
+/// Each sub-block ends just before the next queued change, so that automation lands on its sample. Leaves the block
+/// as it found it, at its end.
 void Nerra_VST3::processSubBlocks(AudioBlock& block, double sampleRate) {
     const int frames = block.frameCount;
     const int limit = central->getMaxSubBlockSize();
     const int longest = limit > 0 && frames / 2 >= limit ? limit : frames;
 
-    central->alignParameterChanges(block, frames);
     Nerra::processInPieces(*central, block, sampleRate, longest,
                            [this](AudioBlock& piece) { central->applyDueParameterChanges(piece.frameCount); });
-    central->clearParameterChanges();
+    block.frameCount = frames;
 }

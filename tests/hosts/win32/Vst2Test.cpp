@@ -84,8 +84,9 @@ protected:
 TEST_F(Vst2Wrapper, FillsInItsRecord) {
     EXPECT_EQ(std::memcmp(effect, "PtsV", 4), 0);
     EXPECT_EQ(effect->flags, 0x1 | 0x10 | 0x20);
-    EXPECT_EQ(std::tuple(effect->uniqueID, effect->numInputs, effect->numOutputs, effect->numParams, effect->numPrograms),
-              std::tuple('Prb1', 2, 2, 2, 1));
+    EXPECT_EQ(
+        std::tuple(effect->uniqueID, effect->numInputs, effect->numOutputs, effect->numParams, effect->numPrograms),
+        std::tuple('Prb1', 2, 2, 2, 1));
     EXPECT_EQ(dispatch(effGetVendorVersion), 65552);
     EXPECT_EQ(dispatch(effGetPlugCategory), 0);
     EXPECT_EQ(dispatch(effCanDo, 0, 0, const_cast<char*>("bypass")), 1);
@@ -99,8 +100,10 @@ TEST_F(Vst2Wrapper, FillsInItsRecord) {
 
 TEST_F(Vst2Wrapper, ReportsTheTailInTheFormatsTerms) {
     // 1 is no tail; the format has no endless one, so the largest count that it holds stands for it.
-    for (const auto& [frames, reported] : {std::pair<int64_t, int64_t>{123457, 123457}, {0, 1},
-                                           {Tail::kEndless, 0x7FFFFFFF}, {int64_t{1} << 33, 0x7FFFFFFF}}) {
+    for (const auto& [frames, reported] : {std::pair<int64_t, int64_t>{123457, 123457},
+                                           {0, 1},
+                                           {Tail::kEndless, 0x7FFFFFFF},
+                                           {int64_t{1} << 33, 0x7FFFFFFF}}) {
         Probe::current->tailFrames = frames;
         EXPECT_EQ(dispatch(effGetTailSize), reported) << frames;
     }
@@ -136,16 +139,25 @@ TEST_F(Vst2Wrapper, OffersTheSideChainToAllButOneOldHost) {
     }
 }
 
-TEST_F(Vst2Wrapper, ProcessesWithoutSetUpAndBeyondTheAnnouncedSize) {
+/// A block beyond the announced size is played in pieces of that size, which keeps the prepared buffers, and the
+/// transport moves on from one to the next.
+TEST_F(Vst2Wrapper, ProcessesWithoutSetUpAndBeyondTheAnnouncedSizeInPiecesOfIt) {
+    VstTimeInfo time{.samplePos = 1000, .ppqPos = 1.25, .tempo = 60, .flags = kVstTransportPlaying};
     effect->setParameter(effect, 0, 1.0f);
+    dispatch(effSetBlockSize, 0, 1024);
     for (const size_t frames : {64u, 3000u}) {
         Samples left(frames, 0.25f), right(frames, -0.5f);
         processInPlace(left, right);
         EXPECT_EQ(left, Samples(frames, 0.5f));
         EXPECT_EQ(right, Samples(frames, -1.0f));
+        host.time = &time;
     }
-    EXPECT_EQ(Probe::current->getBlockSize(), 3000);
+    EXPECT_EQ(Probe::current->getBlockSize(), 1024);
     EXPECT_EQ(Probe::current->calls[0].transport.tempo, 120.0f);
+    std::vector<std::pair<int, double>> pieces;
+    for (const Probe::Call& call : Probe::current->calls)
+        pieces.emplace_back(call.frames, call.transport.samplePosition);
+    EXPECT_EQ(pieces, (std::vector<std::pair<int, double>>{{64, 0.0}, {1024, 1000.0}, {1024, 2024.0}, {952, 3048.0}}));
 }
 
 TEST_F(Vst2Wrapper, FeedsAMonoInputToBothSides) {
