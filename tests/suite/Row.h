@@ -47,6 +47,12 @@ inline std::unique_ptr<Host::Plugin> load(std::vector<Host::Setting> settings = 
     return plugin;
 }
 
+/// Gives the effect what it needs and the settings under which it is hard at work.
+inline void setToWork(Host::Plugin& plugin) {
+    kRow.equip(plugin);
+    plugin.set(kRow.working);
+}
+
 /// How long the output goes on above -120 dBFS after the input: frames from the input's end to the last such sample,
 /// on either side. The input is followed by so many frames of silence.
 inline size_t measuredRing(Host::Plugin& plugin, Host::Stereo input, size_t silence) {

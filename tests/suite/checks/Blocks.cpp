@@ -18,8 +18,7 @@ constexpr Format kHostSizedFormats[] = {Format::Vst2, Format::Vst3};
 
 std::unique_ptr<Plugin> atWork(Format format, int announced) {
     auto plugin = Plugin::load(kRow.name, format);
-    kRow.equip(*plugin);
-    plugin->set(kRow.working);
+    setToWork(*plugin);
     plugin->prepare(44100, announced);
     return plugin;
 }

@@ -101,11 +101,6 @@ Image stillPicture(Plugin& plugin) {
     return picture;
 }
 
-void setToWork(Plugin& plugin) {
-    kRow.equip(plugin);
-    plugin.set(kRow.working);
-}
-
 /// The side-chain is mono, as AAX has it.
 Stereo renderNoise(Plugin& plugin) {
     return plugin.render(stereoNoise(0.7f, kHalfASecond), noise(0.7f, kHalfASecond, 7));
@@ -256,7 +251,7 @@ TEST_P(EveryFormat, StaysFiniteUnderRandomSettingsAndBlocks) {
         int blockSize;
         double tempo;
     };
-    constexpr Project kProjects[] = {{44100, 512, 120}, {48000, 8192, 999}, {8000, 37, 20},        {96000, 1024, 0},
+    constexpr Project kProjects[] = {{44100, 512, 120}, {48000, 8192, 999}, {8000, 37, 20},     {96000, 1024, 0},
                                      {384000, 256, 90}, {22050.7, 64, 120}, {768000, 2048, 120}};
     std::vector<std::string> automated = namesOf(*plugin);
     automated.pop_back();  // the bypass would hide the effect half of the time

@@ -20,8 +20,7 @@ constexpr int kFrames = 512;
 
 std::unique_ptr<Plugin> loadWorking(Format format) {
     auto plugin = Plugin::load(kRow.name, format);
-    kRow.equip(*plugin);
-    plugin->set(kRow.working);
+    setToWork(*plugin);
     return plugin;
 }
 
@@ -96,8 +95,7 @@ std::vector<std::pair<const char*, Bytes>> unreadableChunks(const Bytes& valid) 
 
 TEST(Vst2Chunks, AnswerZeroWhenRefusedAndTheirSizeWhenTaken) {
     Vst2Plugin plugin(libraryPath(kRow.name, Format::Vst2));
-    kRow.equip(plugin);
-    plugin.set(kRow.working);
+    setToWork(plugin);
     Bytes chunk = plugin.state();
     const Bytes before = plugin.state();
     for (const int32_t isPreset : {0, 1}) {
@@ -111,8 +109,7 @@ TEST(Vst2Chunks, AnswerZeroWhenRefusedAndTheirSizeWhenTaken) {
 
 TEST(AaxChunks, AnswerAnErrorWhenRefused) {
     AaxPlugin plugin(libraryPath(kRow.name, Format::Aax));
-    kRow.equip(plugin);
-    plugin.set(kRow.working);
+    setToWork(plugin);
     const Bytes before = plugin.state();
     for (const auto& [what, refused] : unreadableChunks(before)) {
         EXPECT_NE(plugin.instance().setChunk(AaxInstance::kStateChunkId, refused), Aax::kSuccess) << what;
