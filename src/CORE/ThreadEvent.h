@@ -6,6 +6,9 @@
 namespace Core::Threads {
 
 /// A manual-reset event, private to the process. It starts unsignalled.
+///
+/// A waiter may destroy the event as soon as its `wait` returns, even while the `set` that woke it is still running:
+/// once `set` has marked the event signalled, it touches nothing of the object.
 class ThreadEvent {
 public:
     ThreadEvent();
@@ -25,9 +28,14 @@ public:
 private:
     static constexpr uint32_t kSignalled = 1;
 
-    /// Counts the changes of state, so it is odd while signalled. It alone decides; `event` only wakes the waiters.
+    /// The platform event that wakes the waiters. It lives apart from the object and is held by the object and by
+    /// every `set` in progress; the last to let go closes it. So a `set` that has let a waiter return can still wake
+    /// the platform event after the waiter has destroyed the object.
+    struct Wakeup;
+
+    /// Counts the changes of state, so it is odd while signalled. It alone decides; the platform event only wakes.
     std::atomic<uint32_t> changes{0};
-    void* event;
+    Wakeup* const wakeup;
 };
 
 }  // namespace Core::Threads

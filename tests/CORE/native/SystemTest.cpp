@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 using namespace FakeSystem;
 
@@ -174,6 +175,18 @@ TEST_F(System, NoSpellingOfARootIsDeleted) {
     for (const char* path : {"", "/", "\\\\", "C:", "C:\\", "/.", "C:/./", "C:..", "C:/a/.. ", "C:/ ", "."})
         EXPECT_FALSE(DeleteDirectoryTree(path) || sdkDeleteDirectoryTree("%s", path)) << path;
     EXPECT_TRUE(DeleteDirectoryTree("C:/a/../.b."));
+}
+
+TEST_F(System, ThreadsMayDestroyAnEventAsSoonAsTheirWaitReturns) {
+    // The waiter sees the mark within one 50 ms step, long before the slow platform part of `set` is done.
+    delayEvents(150);
+    for (int round = 0; round < 3; ++round) {
+        auto event = std::make_unique<Core::Threads::ThreadEvent>();
+        FunctionThread setter([&event = *event] { event.set(); });
+        event->wait();
+        event.reset();
+        setter.join();
+    }
 }
 
 TEST_F(System, ThreadsAreNotWokenTwiceByOneSlowSet) {

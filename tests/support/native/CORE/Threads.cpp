@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -21,6 +22,9 @@ std::recursive_mutex* mutexOf(const CriticalSectionHandle& handle) {
 std::atomic<int> eventDelayMs{0};
 
 struct Event {
+    /// Read before the lock is taken, so that the sanitizers see an event used after it was destroyed, where locking
+    /// a destroyed mutex would only hang.
+    bool destroyed = false;
     std::mutex mutex;
     std::condition_variable changed;
     bool isSet = false;
@@ -28,6 +32,8 @@ struct Event {
 
 void storeEvent(void* handle, bool isSet) {
     auto& event = *static_cast<Event*>(handle);
+    if (event.destroyed)
+        std::abort();
     const std::lock_guard held(event.mutex);
     event.isSet = isSet;
     event.changed.notify_all();
@@ -108,6 +114,7 @@ EventHandle createEvent() {
 }
 
 void destroyEvent(EventHandle event) {
+    static_cast<Event*>(event)->destroyed = true;
     delete static_cast<Event*>(event);
 }
 
