@@ -30,8 +30,20 @@ std::optional<int> Plugin::findIndex(std::string_view name) const {
     return static_cast<int>(found - parameterList.begin());
 }
 
+std::optional<int> Plugin::findShortName(std::string_view name) const {
+    const auto found = std::ranges::find(parameterList, name, &ParameterInfo::shortName);
+    if (found == parameterList.end())
+        return std::nullopt;
+    if (std::ranges::count(parameterList, name, &ParameterInfo::shortName) > 1)
+        throw std::runtime_error(self.name + " has more than one parameter with the short name \"" + std::string(name) +
+                                 "\": give its long name or its string id");
+    return static_cast<int>(found - parameterList.begin());
+}
+
 int Plugin::indexOf(std::string_view name) const {
     if (const auto index = findIndex(name))
+        return *index;
+    if (const auto index = findShortName(name))
         return *index;
     throw std::runtime_error(self.name + " shows no parameter \"" + std::string(name) + '"');
 }
@@ -43,16 +55,32 @@ Plugin& Plugin::converter() {
 }
 
 float Plugin::get(std::string_view name) {
-    if (const auto index = findIndex(name))
-        return static_cast<float>(toPlain(*index, getNormalizedAt(*index)));
-    return storedValue(state(), name);
+    std::optional<int> index = findIndex(name);
+    if (!index) {
+        const Bytes blob = state();
+        if (hasStoredValue(blob, name))
+            return storedValue(blob, name);
+        index = shortNameOrThrow(name);
+    }
+    return static_cast<float>(toPlain(*index, getNormalizedAt(*index)));
 }
 
 void Plugin::set(std::string_view name, float value) {
-    if (const auto index = findIndex(name))
-        setNormalizedAt(*index, toNormalized(*index, value));
-    else
-        setState(withStoredValue(state(), name, value));
+    std::optional<int> index = findIndex(name);
+    if (!index) {
+        const Bytes blob = state();
+        if (hasStoredValue(blob, name))
+            return setState(withStoredValue(blob, name, value));
+        index = shortNameOrThrow(name);
+    }
+    setNormalizedAt(*index, toNormalized(*index, value));
+}
+
+int Plugin::shortNameOrThrow(std::string_view name) const {
+    if (const auto index = findShortName(name))
+        return *index;
+    throw std::runtime_error("there is no parameter \"" + std::string(name) +
+                             "\" by long name, string id or short name (see info)");
 }
 
 void Plugin::set(const std::vector<Setting>& settings) {

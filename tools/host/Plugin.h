@@ -98,7 +98,8 @@ public:
     static constexpr int64_t kEndless = std::numeric_limits<int64_t>::max();
     virtual std::optional<int64_t> tail() { return std::nullopt; }
 
-    // Parameters. Those that hosts see go by their long name, such as "Input Gain".
+    // Parameters. Those that hosts see go by their long name, such as "Input Gain", or by their short name, such as
+    // "Input Gain" or "DelayMix", where no other parameter has it.
     const std::vector<ParameterInfo>& parameters() const { return parameterList; }
     double normalized(std::string_view name) { return getNormalizedAt(indexOf(name)); }
     /// Takes effect at once, as automation does: gains ramp.
@@ -108,10 +109,11 @@ public:
     /// The value as displayed, with its unit.
     std::string text(std::string_view name) { return textAt(indexOf(name)); }
 
-    /// The plain value. A parameter that hosts don't see goes by its string id, as `StoredParameter` has it.
+    /// The plain value. A parameter that hosts don't see goes by its string id, as `StoredParameter` has it. A name
+    /// is taken as a long name first, then as a string id, then as a short name.
     float get(std::string_view name);
     /// Sets a plain value. A string id, such as "DistAlgorithm", reaches any parameter, and gives it exactly this
-    /// value; but it goes through the state, so the effect resets.
+    /// value; but it goes through the state, so the effect resets. Names are taken as by `get`.
     void set(std::string_view name, float value);
     /// Sets several plain values, then resets, so that no ramp follows.
     void set(const std::vector<Setting>& settings);
@@ -181,7 +183,12 @@ protected:
     std::vector<ParameterInfo> parameterList;
 
 private:
+    /// By long name.
     std::optional<int> findIndex(std::string_view name) const;
+    /// By short name; throws when more than one parameter has it.
+    std::optional<int> findShortName(std::string_view name) const;
+    int shortNameOrThrow(std::string_view name) const;
+    /// By long name, then by short name.
     int indexOf(std::string_view name) const;
 
     Module library;

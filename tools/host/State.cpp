@@ -184,6 +184,11 @@ std::vector<StoredParameter> storedParameters(ByteSpan blob) {
     return parameters;
 }
 
+bool hasStoredValue(ByteSpan blob, std::string_view id) {
+    const std::vector<StoredParameter> parameters = storedParameters(blob);
+    return std::ranges::find(parameters, id, &StoredParameter::id) != parameters.end();
+}
+
 float storedValue(ByteSpan blob, std::string_view id) {
     float result = 0.0f;
     rewriteValue(blob, id, [&](float& value) { result = value; });

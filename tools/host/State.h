@@ -30,6 +30,7 @@ struct StoredParameter {
 
 /// Every parameter of a state, hidden ones too.
 std::vector<StoredParameter> storedParameters(Core::ByteSpan blob);
+bool hasStoredValue(Core::ByteSpan blob, std::string_view id);
 float storedValue(Core::ByteSpan blob, std::string_view id);
 Bytes withStoredValue(Core::ByteSpan blob, std::string_view id, float value);
 

@@ -145,6 +145,24 @@ TEST_P(EveryFormat, ShowsItsIdentityAndParameters) {
     EXPECT_EQ(plugin->text("Input Gain"), isAax ? "0.50" : "+0.00dB");
 }
 
+TEST(TestHost, TakesEachParameterByItsLongNameOrShortName) {
+    const auto plugin = Plugin::load(kRow.name, Format::Vst3);
+    const Bytes defaults = plugin->state();
+    for (const auto& [name, shortName] : plugin->parameters()) {
+        // Such a name goes by the string id, which may be another parameter's: YOX MB Distortion's "FreqB1B2".
+        if (hasStoredValue(defaults, shortName))
+            continue;
+        const auto fresh = Plugin::load(kRow.name, Format::Vst3);
+        plugin->setNormalized(name, fresh->normalized(name) < 0.5 ? 0.75 : 0.25);
+        const float value = plugin->get(name);
+        const float tolerance = 1e-5f * std::max(1.0f, std::abs(value));
+        fresh->set(shortName, value);
+        EXPECT_NEAR(fresh->get(name), value, tolerance) << shortName;
+        EXPECT_NEAR(fresh->get(shortName), value, tolerance) << shortName;
+    }
+    EXPECT_THROW(plugin->set("No Such Parameter", 0.0f), std::runtime_error);
+}
+
 TEST_P(EveryFormat, DelaysByTheLatencyThatItReports) {
     EXPECT_EQ(plugin->latency(), kRow.latency);
     // Each case in an instance just prepared for its rate. A reset at the same rate leaves the converters of an effect

@@ -17,7 +17,8 @@ PLUGIN is a name in dist/, such as "YOX Delay", or the path of a .dll or a .vst3
 For every command:
   --format FORMAT        vst2, vst3 or aax; by default vst2 for a .dll, otherwise vst3
   --preset FILE          an .fxPreset file
-  --set NAME=VALUE       a plain value, by long name or by string id (see info); after the preset
+  --set NAME=VALUE       a plain value, by long name, string id or short name (see info), the first that fits;
+                         after the preset
   --rate HZ              44100, unless there is an input file
   --block FRAMES         512
   --tempo BPM            120
