@@ -197,20 +197,27 @@ TEST(DownloaderThreads, AStopEndsAStalledTransferAndSticks) {
                      {duringBody ? "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789" : "HTTP/1.1 2", true});
         CSimpleHTTPDownloader downloader;
         Reports reports;
+        Clock::time_point stopped;
         std::thread stopper([&] {
+            // Once the server has the request, so that it is the stop that ends the transfer, and the request is
+            // counted before the stop.
+            for (int waited = 0; server.requests().empty() && waited < 60'000; waited += 5)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            stopped = Clock::now();
             downloader.stop();
         });
-        const auto start = Clock::now();
         Core::Bytes body;
         EXPECT_EQ(downloader.downloadToMemory("127.0.0.1", server.port(), "x", body, &Reports::record, &reports),
                   CSimpleHTTPDownloader::kFailed);
+        const auto ended = Clock::now();
         stopper.join();
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+        EXPECT_LT(ended - stopped, std::chrono::milliseconds(2700));
         EXPECT_EQ(reports.last(), Plinx::kDownloadFailed);
 
         // A download that starts after the stop fails without asking the server.
         const std::size_t asked = server.requests().size();
+        EXPECT_EQ(asked, 1u);
         EXPECT_EQ(downloader.downloadToMemory("127.0.0.1", server.port(), "x", body, nullptr, nullptr),
                   CSimpleHTTPDownloader::kFailed);
         EXPECT_EQ(server.requests().size(), asked);

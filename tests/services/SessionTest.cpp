@@ -265,9 +265,11 @@ TEST(UpdateSessionThreads, AQueryThatGetsNoAnswerGivesUpSoon) {
     SessionRig rig;
     rig.server.serve("/", {"", true});
     auto session = rig.makeSession();
-    const auto start = std::chrono::steady_clock::now();
+    // Timed from the request: the first check waits a second of ticks, which a busy machine stretches.
+    ASSERT_TRUE(rig.tickUntil(*session, [&] { return !rig.server.requests().empty(); }));
+    const auto asked = std::chrono::steady_clock::now();
     ASSERT_TRUE(rig.tickUntil(
         *session, [&] { return session->isFinished(); }, (Plinx::HttpQuery::kTimeoutSeconds + 4) * 1000));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(Plinx::HttpQuery::kTimeoutSeconds + 3));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(Plinx::HttpQuery::kTimeoutSeconds + 2));
     EXPECT_EQ(rig.listener.offers, 0);
 }

@@ -228,7 +228,9 @@ TEST(PresetStress, InstancesThatSaveLoadRenameAndScanAtOnceLoseNothing) {
         workers.push_back(startWorker(roles[i], static_cast<int>(i), folder, reports.path(std::to_string(i))));
     ASSERT_TRUE(std::ranges::find(workers, nullptr) == workers.end());
 
-    constexpr DWORD kTimeout = 60'000;
+    // Only a hang should reach it, whatever else the machine is doing: the workers take seconds, and the test
+    // program has five minutes.
+    constexpr DWORD kTimeout = 120'000;
     const bool saved = WaitForMultipleObjects(kSaverProcesses, workers.data(), TRUE, kTimeout) == WAIT_OBJECT_0;
     SetEvent(finished);
     const bool ended =

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 #include <thread>
 
@@ -31,7 +32,7 @@ TEST_P(OtherThreads, ChangeStateAndParametersWhileAudioRunsAndTheEditorComesAndG
         if (parameter.name != "Bypass")
             names.push_back(parameter.name);
 
-    int hostRounds = 0;
+    std::atomic<int> hostRounds{0};
     {
         const AudioThread audio(*plugin, demoLoop());
         std::jthread host([&](std::stop_token stop) {
@@ -43,7 +44,10 @@ TEST_P(OtherThreads, ChangeStateAndParametersWhileAudioRunsAndTheEditorComesAndG
                     plugin->setNormalized(name, std::uniform_real_distribution(0.0, 1.0)(random));
             }
         });
-        for (int round = 0; round < 4; ++round) {
+        // On a busy machine the other threads may need more of the editor's rounds to get going.
+        constexpr int kRounds = 4, kMostRounds = 200;
+        for (int round = 0; round < kRounds || ((hostRounds < 2 || audio.blocksPlayed() == 0) && round < kMostRounds);
+             ++round) {
             plugin->openEditor().pump(250);
             plugin->closeEditor();
         }
